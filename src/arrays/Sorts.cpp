@@ -1,0 +1,59 @@
+// The four bubble sorts: fixed-length passes, then the listing and the replot.
+
+#include "form/Form1.h"
+#include "form/Texts.h"
+
+struct SortRow {
+    bool grid;
+    Order order;
+    const char *hint;
+    const char *status;
+};
+
+namespace {
+const SortRow kSortRows[] = {
+    {false, Order::Ascending, Text::MakeArray1, Text::Array1SortedUp},    // Command11
+    {false, Order::Descending, Text::MakeArray1, Text::Array1SortedDown}, // Command14
+    {true, Order::Ascending, Text::MakeArray2, Text::Array2SortedUp},     // Command13
+    {true, Order::Descending, Text::MakeArray2, Text::Array2SortedDown},  // Command12
+};
+constexpr int kLinePasses = 9;
+constexpr int kGridPasses = 1000;
+constexpr int kListingsPerConsole = 3;
+}  // namespace
+
+void Form1::on_Command11_clicked() { sortArray(kSortRows[0]); }
+void Form1::on_Command14_clicked() { sortArray(kSortRows[1]); }
+void Form1::on_Command13_clicked() { sortArray(kSortRows[2]); }
+void Form1::on_Command12_clicked() { sortArray(kSortRows[3]); }
+
+void Form1::sortArray(const SortRow &row) {
+    if (!(row.grid ? wb.Array2Active : wb.Array1Active)) {
+        Label1->setText(QString::fromUtf8(row.hint));
+        return;
+    }
+    wb.SortPresses = wb.SortPresses + 1;
+    if (wb.SortPresses > kListingsPerConsole) {
+        console.ClearConsole();
+        wb.SortPresses = 1;
+    }
+    if (row.grid) {
+        FlattenGrid(wb);
+        for (int pass = 0; pass < kGridPasses; ++pass)
+            bubblePass(wb.Array1, kGridCells, row.order, wb.SwapTemp);
+        UnflattenGrid(wb);
+        console.endLine();
+        listGrid();
+    } else {
+        for (int pass = 0; pass < kLinePasses; ++pass)
+            bubblePass(wb.Array1, kLineLength, row.order, wb.SwapTemp);
+        console.endLine();
+        for (int p = 1; p <= kLineLength; ++p) console.writeNumber(wb.Array1[p]);
+        console.endLine();
+    }
+    Label1->setText(QString::fromUtf8(row.status));
+    if (row.grid)
+        Graf();
+    else
+        График1();
+}

@@ -1,0 +1,155 @@
+#include "canvas/Canvas.h"
+
+#include <QFontMetricsF>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "canvas/NumberText.h"
+#include "form/Fonts.h"
+
+Canvas::Canvas(QWidget *parent) : QWidget(parent) {
+    setAttribute(Qt::WA_StaticContents);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    foreColour_ = palette().color(QPalette::WindowText);
+}
+
+void Canvas::SetWorldScale() { map_.setWorld(-100, 100, 100, -100); }
+
+void Canvas::ensureImage() {
+    const qreal dpr = devicePixelRatioF();
+    const QSize device = (QSizeF(size()) * dpr).toSize();
+    map_.setPixelSize(size());
+    if (image_.size() == device && image_.devicePixelRatio() == dpr) return;
+    if (device.isEmpty()) {
+        image_ = QImage();
+        return;
+    }
+    image_ = QImage(device, QImage::Format_RGB32);
+    image_.setDevicePixelRatio(dpr);
+    image_.fill(Qt::white);
+}
+
+QPointF Canvas::worldToPixel(QPointF world) const {
+    WorldMap m = map_;
+    m.setPixelSize(size());
+    return m.toPixel(world);
+}
+
+QPointF Canvas::pixelToWorld(QPointF pixel) const {
+    WorldMap m = map_;
+    m.setPixelSize(size());
+    return m.toWorld(pixel);
+}
+
+void Canvas::beginPaint(QPainter &p, const QColor &colour) {
+    // Thin strokes stay pixel-exact; thick dots and lines are smoothed.
+    p.setRenderHint(QPainter::Antialiasing, drawWidth_ > 1);
+    p.setPen(QPen(colour, drawWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+}
+
+void Canvas::touch(QRectF pixelRect) {
+    const qreal margin = drawWidth_ / 2.0 + 2;
+    update(pixelRect.adjusted(-margin, -margin, margin, margin).toAlignedRect() & rect());
+}
+
+void Canvas::ClearCanvas() {
+    ensureImage();
+    image_.fill(Qt::white);
+    current_ = {0, 0};
+    update();
+}
+
+void Canvas::PlotPoint(double x, double y) { PlotPoint(x, y, foreColour_); }
+
+void Canvas::PlotPoint(double x, double y, const QColor &colour) {
+    current_ = {x, y};
+    ensureImage();
+    if (image_.isNull()) return;
+    const QPointF at = map_.toPixel(current_);
+    QPainter p(&image_);
+    beginPaint(p, colour);
+    if (drawWidth_ <= 1)
+        p.fillRect(QRectF(std::floor(at.x()), std::floor(at.y()), 1, 1), colour);
+    else
+        p.drawPoint(at);
+    touch(QRectF(at, QSizeF(0, 0)));
+}
+
+void Canvas::PlotLine(double x1, double y1, double x2, double y2, const QColor &colour) {
+    current_ = {x2, y2};
+    ensureImage();
+    if (image_.isNull()) return;
+    const QPointF a = map_.toPixel({x1, y1});
+    const QPointF b = map_.toPixel({x2, y2});
+    QPainter p(&image_);
+    beginPaint(p, colour);
+    p.drawLine(a, b);
+    touch(QRectF(a, b).normalized());
+}
+
+void Canvas::PlotLineRelative(double dx1, double dy1, double dx2, double dy2) {
+    const double x1 = current_.x() + dx1, y1 = current_.y() + dy1;
+    PlotLine(x1, y1, x1 + dx2, y1 + dy2, foreColour_);
+}
+
+QFont Canvas::canvasFont() const {
+    QFont f(QString::fromLatin1(kDesignFontFamily));
+    f.setPointSizeF(fontSize_);
+    f.setBold(bold_);
+    return f;
+}
+
+void Canvas::PrintOnCanvas(double number) {
+    ensureImage();
+    const QString text = numberText(number);
+    const QFont font = canvasFont();
+    const QFontMetricsF fm(font, &image_);
+    const QPointF at = map_.toPixel(current_);
+    if (!image_.isNull()) {
+        QPainter p(&image_);
+        p.setFont(font);
+        p.setPen(foreColour_);
+        p.drawText(QPointF(at.x(), at.y() + fm.ascent()), text);
+        touch(QRectF(at, QSizeF(fm.horizontalAdvance(text), fm.height())));
+    }
+    current_ = {map_.left(), current_.y() + fm.height() * map_.worldPerPixelY()};
+}
+
+void Canvas::paintEvent(QPaintEvent *event) {
+    ensureImage();
+    QPainter p(this);
+    const QRect r = event->rect();
+    if (image_.isNull()) return;
+    const qreal dpr = image_.devicePixelRatio();
+    p.drawImage(QRectF(r), image_, QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));
+}
+
+namespace {
+int buttonCode(Qt::MouseButton b) {
+    switch (b) {
+        case Qt::LeftButton: return 1;
+        case Qt::RightButton: return 2;
+        case Qt::MiddleButton: return 4;
+        default: return static_cast<int>(b);
+    }
+}
+
+int shiftCode(Qt::KeyboardModifiers m) {
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
+           (m & Qt::AltModifier ? 4 : 0);
+}
+}  // namespace
+
+void Canvas::mousePressEvent(QMouseEvent *event) {
+    const QPointF w = pixelToWorld(event->position());
+    emit mousePressed(buttonCode(event->button()), shiftCode(event->modifiers()),
+                      static_cast<float>(w.x()), static_cast<float>(w.y()));
+}
+
+void Canvas::mouseReleaseEvent(QMouseEvent *event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}

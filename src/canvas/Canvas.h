@@ -1,0 +1,73 @@
+#pragma once
+// The picture surface: a widget whose drawing lives in a backing image at the device pixel
+// ratio, with a world coordinate system and the draw state (width, fore colour, font size,
+// bold, current position). Every operation draws into the image and asks for a repaint of
+// the rectangle it touched; paintEvent only copies the image.
+
+#include <QColor>
+#include <QImage>
+#include <QWidget>
+
+#include "canvas/WorldMap.h"
+
+class Canvas : public QWidget {
+    Q_OBJECT
+public:
+    explicit Canvas(QWidget *parent = nullptr);
+
+    void SetWorldScale();
+    void ClearCanvas();
+    void PlotPoint(double x, double y);
+    void PlotPoint(double x, double y, const QColor &colour);
+    // Absolute: from (x1, y1) to (x2, y2) in the given colour.
+    void PlotLine(double x1, double y1, double x2, double y2, const QColor &colour);
+    // Relative: from the current position moved by (dx1, dy1) to that point moved by
+    // (dx2, dy2), in the fore colour.
+    void PlotLineRelative(double dx1, double dy1, double dx2, double dy2);
+    // The number text with its top-left corner at the current position; the position
+    // then goes to the start of the next line.
+    void PrintOnCanvas(double number);
+
+    void setDrawWidth(int width) { drawWidth_ = width; }
+    int drawWidth() const { return drawWidth_; }
+    void setForeColour(const QColor &colour) { foreColour_ = colour; }
+    QColor foreColour() const { return foreColour_; }
+    void setFontSize(double points) { fontSize_ = points; }
+    double fontSize() const { return fontSize_; }
+    void setBold(bool bold) { bold_ = bold; }
+    bool bold() const { return bold_; }
+    void setCurrentPosition(double x, double y) { current_ = {x, y}; }
+    QPointF currentPosition() const { return current_; }
+
+    QPointF worldToPixel(QPointF world) const;
+    QPointF pixelToWorld(QPointF pixel) const;
+    // The backing image as it stands (device pixels).
+    const QImage &image() const { return image_; }
+
+signals:
+    // button: 1 left, 2 right, 4 middle, other buttons their own bit; shift: 1 Shift,
+    // 2 Ctrl, 4 Alt; x and y in world units.
+    void mousePressed(int button, int shift, float x, float y);
+    // A left button released over the canvas after a press on it.
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    // Makes the image match the widget's size and pixel ratio; a new image is white.
+    void ensureImage();
+    void beginPaint(class QPainter &p, const QColor &colour);
+    void touch(QRectF pixelRect);
+    QFont canvasFont() const;
+
+    QImage image_;
+    WorldMap map_;
+    int drawWidth_ = 1;
+    QColor foreColour_;
+    double fontSize_ = 8.25;
+    bool bold_ = false;
+    QPointF current_{0, 0};
+};

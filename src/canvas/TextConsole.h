@@ -1,0 +1,56 @@
+#pragma once
+// The text printed on the window's own surface: the printed runs (text, colour, font,
+// place) and the print position. The window paints the runs beneath its controls.
+// Nothing wraps or scrolls; text past the edge or under a control is simply hidden.
+
+#include <QColor>
+#include <QFont>
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class QPainter;
+class QWidget;
+
+class TextConsole {
+public:
+    struct Run {
+        QString text;
+        QFont font;
+        QColor colour;
+        QPointF topLeft;
+    };
+
+    explicit TextConsole(QWidget *surface) : surface_(surface) {}
+
+    // ClearConsole: erases everything; the print position goes to the top-left.
+    void ClearConsole();
+    // An item that keeps the line: text as it stands, in the current font and colour.
+    void write(const QString &text);
+    // A number item in the number text format.
+    void writeNumber(double value);
+    // The end of the statement: the next item starts a new line.
+    void endLine();
+
+    void setFont(const QFont &font) { font_ = font; }
+    const QFont &font() const { return font_; }
+    void setFontSize(double points) { font_.setPointSizeF(points); }
+    void setColour(const QColor &colour) { colour_ = colour; }
+    const QColor &colour() const { return colour_; }
+
+    // Every line printed since the last clear, joined with "\n"; an open line as it stands.
+    QString text() const;
+    const std::vector<Run> &runs() const { return runs_; }
+    void paint(QPainter &painter, const QRect &clip) const;
+
+private:
+    QWidget *surface_;
+    std::vector<Run> runs_;
+    QStringList closedLines_;
+    QString openLine_;
+    bool lineOpen_ = false;
+    QPointF position_{0, 0};
+    QFont font_;
+    QColor colour_{Qt::black};
+};

@@ -1,0 +1,38 @@
+#pragma once
+// The design values of the window and its 25 controls. Places and sizes are twips,
+// measured from the top-left corner of the window's inner area.
+
+#include <cmath>
+#include <cstdint>
+
+constexpr int kTwipsPerPixel = 15;
+inline int twipsToPixels(int twips) {
+    return static_cast<int>(std::lround(static_cast<double>(twips) / kTwipsPerPixel));
+}
+
+constexpr int kDesignInnerWidth = 15180;
+constexpr int kDesignInnerHeight = 8220;
+constexpr int kDesignScreenLeft = 1845;
+constexpr int kDesignScreenTop = 1920;
+constexpr std::uint32_t kWindowBackground = 0xE0E0E0;
+constexpr double kWindowFontPoints = 9.75;
+constexpr double kCanvasFontPoints = 8.25;
+
+enum class ControlKind { Button, CheckBox, ScrollBar, Label, Image, Canvas };
+
+constexpr std::int64_t kSystemColour = -1;
+constexpr int kNoTabStop = -1;
+
+struct ControlDesign {
+    const char *name;
+    ControlKind kind;
+    const char *caption;        // nullptr: none
+    std::int64_t background;    // a colour number, or kSystemColour
+    double fontPoints;          // 0: the window's font
+    bool bold;
+    int left, top, width, height;
+    int tabOrder;               // kNoTabStop for the image views
+};
+
+extern const ControlDesign kControlDesign[];
+extern const int kControlCount;

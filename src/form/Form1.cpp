@@ -1,0 +1,200 @@
+#include "form/Form1.h"
+
+#include <QApplication>
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+#include <vector>
+
+#include "canvas/Colour.h"
+#include "form/Design.h"
+#include "form/Fonts.h"
+#include "form/Texts.h"
+
+namespace {
+QFont designFont(double points, bool bold) {
+    QFont f(QString::fromLatin1(kDesignFontFamily));
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+void paintBackground(QWidget *w, std::uint32_t colour, QPalette::ColorRole role) {
+    QPalette pal = w->palette();
+    pal.setColor(role, colourFromNumber(colour));
+    w->setPalette(pal);
+}
+}  // namespace
+
+Form1::Form1(QWidget *parent) : QWidget(parent) {
+    ensureFontSubstitutions();
+    setWindowTitle(QString::fromUtf8(Text::Form1));
+    paintBackground(this, kWindowBackground, QPalette::Window);
+    setAutoFillBackground(true);
+    const QFont windowFont = designFont(kWindowFontPoints, true);
+    setFont(windowFont);
+    console.setFont(windowFont);
+    console.setColour(palette().color(QPalette::WindowText));
+    createControls();
+    connectEvents();
+    resize(twipsToPixels(kDesignInnerWidth), twipsToPixels(kDesignInnerHeight));
+    move(twipsToPixels(kDesignScreenLeft), twipsToPixels(kDesignScreenTop));
+    on_Form1_load();
+}
+
+void Form1::createControls() {
+    const QFont windowFont = font();
+    std::vector<std::pair<int, QWidget *>> tabStops;
+    for (int n = 0; n < kControlCount; ++n) {
+        const ControlDesign &d = kControlDesign[n];
+        const QString caption = d.caption ? QString::fromUtf8(d.caption) : QString();
+        const QFont font = d.fontPoints > 0 ? designFont(d.fontPoints, d.bold) : windowFont;
+        QWidget *w = nullptr;
+        switch (d.kind) {
+            case ControlKind::Button: {
+                auto *b = new QPushButton(caption, this);
+                if (d.background != kSystemColour) {
+                    // The graphical style: the button face takes the design colour.
+                    paintBackground(b, static_cast<std::uint32_t>(d.background),
+                                    QPalette::Button);
+                }
+                w = b;
+                break;
+            }
+            case ControlKind::CheckBox: {
+                auto *c = new QCheckBox(caption, this);
+                paintBackground(c, static_cast<std::uint32_t>(d.background), QPalette::Window);
+                c->setAutoFillBackground(true);
+                w = c;
+                break;
+            }
+            case ControlKind::ScrollBar: {
+                auto *s = new QScrollBar(Qt::Horizontal, this);
+                s->setRange(0, 4);
+                s->setSingleStep(1);
+                s->setPageStep(1);
+                s->setValue(0);
+                w = s;
+                break;
+            }
+            case ControlKind::Label: {
+                auto *l = new QLabel(caption, this);
+                l->setWordWrap(true);
+                l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+                // Labels keep the system's colours and hide the console text beneath them.
+                l->setPalette(QApplication::palette(l));
+                l->setAutoFillBackground(true);
+                w = l;
+                break;
+            }
+            case ControlKind::Image: {
+                auto *l = new QLabel(this);
+                l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+                l->hide();
+                w = l;
+                break;
+            }
+            case ControlKind::Canvas: {
+                auto *c = new Canvas(this);
+                c->setFocusPolicy(Qt::StrongFocus);
+                w = c;
+                break;
+            }
+        }
+        w->setObjectName(QString::fromLatin1(d.name));
+        w->setFont(font);
+        w->setGeometry(twipsToPixels(d.left), twipsToPixels(d.top), twipsToPixels(d.width),
+                       twipsToPixels(d.height));
+        if (d.tabOrder != kNoTabStop && w->focusPolicy() != Qt::NoFocus)
+            tabStops.emplace_back(d.tabOrder, w);
+    }
+    std::sort(tabStops.begin(), tabStops.end(),
+              [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (size_t n = 1; n < tabStops.size(); ++n)
+        setTabOrder(tabStops[n - 1].second, tabStops[n].second);
+
+    auto find = [this](auto *&member, const char *name) {
+        member = findChild<std::remove_reference_t<decltype(*member)> *>(
+            QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+    };
+    find(Command1, "Command1");
+    find(Command2, "Command2");
+    find(Command3, "Command3");
+    find(Command4, "Command4");
+    find(Command5, "Command5");
+    find(Command6, "Command6");
+    find(Command7, "Command7");
+    find(Command8, "Command8");
+    find(Command9, "Command9");
+    find(Command10, "Command10");
+    find(Command11, "Command11");
+    find(Command12, "Command12");
+    find(Command13, "Command13");
+    find(Command14, "Command14");
+    find(Command15, "Command15");
+    find(Command16, "Command16");
+    find(Check1, "Check1");
+    find(HScroll1, "HScroll1");
+    find(Label1, "Label1");
+    find(Label2, "Label2");
+    find(Image1, "Image1");
+    find(Image2, "Image2");
+    find(Image3, "Image3");
+    find(Image4, "Image4");
+    find(Picture1, "Picture1");
+}
+
+// The event table: each control's event reaches the one handler named after it.
+void Form1::connectEvents() {
+    struct Click {
+        QPushButton *Form1::*button;
+        void (Form1::*handler)();
+    };
+    static const Click clicks[] = {
+        {&Form1::Command1, &Form1::on_Command1_clicked},
+        {&Form1::Command2, &Form1::on_Command2_clicked},
+        {&Form1::Command3, &Form1::on_Command3_clicked},
+        {&Form1::Command4, &Form1::on_Command4_clicked},
+        {&Form1::Command5, &Form1::on_Command5_clicked},
+        {&Form1::Command6, &Form1::on_Command6_clicked},
+        {&Form1::Command7, &Form1::on_Command7_clicked},
+        {&Form1::Command8, &Form1::on_Command8_clicked},
+        {&Form1::Command9, &Form1::on_Command9_clicked},
+        {&Form1::Command10, &Form1::on_Command10_clicked},
+        {&Form1::Command11, &Form1::on_Command11_clicked},
+        {&Form1::Command12, &Form1::on_Command12_clicked},
+        {&Form1::Command13, &Form1::on_Command13_clicked},
+        {&Form1::Command14, &Form1::on_Command14_clicked},
+        {&Form1::Command15, &Form1::on_Command15_clicked},
+        {&Form1::Command16, &Form1::on_Command16_clicked},
+    };
+    for (const Click &c : clicks) connect(this->*c.button, &QPushButton::clicked, this, c.handler);
+    // The check box's event follows its value, so a value the program sets raises it only
+    // when it changes.
+    connect(Check1, &QCheckBox::toggled, this, &Form1::on_Check1_clicked);
+    connect(HScroll1, &QScrollBar::valueChanged, this, &Form1::on_HScroll1_valueChanged);
+    connect(Picture1, &Canvas::clicked, this, &Form1::on_Picture1_clicked);
+    connect(Picture1, &Canvas::mousePressed, this, &Form1::on_Picture1_mousePressed);
+}
+
+void Form1::on_Form1_load() {
+    Picture1->SetWorldScale();
+    wb.Array1Active = false;
+    wb.Array2Active = false;
+    Check1->setChecked(false);
+    wb.Question1Shown = false;
+    hideHelpPictures();
+    HScroll1->setValue(0);
+}
+
+QString Form1::consoleText() const { return console.text(); }
+
+void Form1::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    on_Form1_resized();
+}
+
+void Form1::paintEvent(QPaintEvent *event) {
+    QPainter p(this);
+    console.paint(p, event->rect());
+}

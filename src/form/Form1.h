@@ -1,0 +1,112 @@
+#pragma once
+// The one window of the program and THE MAP of its code: every handler and shared routine,
+// grouped by the folder that defines it.
+//
+// Data flows one way: a Qt event -> its connection in the event table (Form1.cpp) -> the
+// handler named after its control and event -> the shared routines (Оси, Graf, мин, ...) ->
+// the Workbench fields and the canvas and console operations -> Qt paints.
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QWidget>
+#include <array>
+
+#include "arrays/Random.h"
+#include "arrays/Workbench.h"
+#include "canvas/Canvas.h"
+#include "canvas/TextConsole.h"
+
+struct SearchRow;
+struct SortRow;
+struct ArrayKind;
+
+class Form1 : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString consoleText READ consoleText)
+
+public:
+    explicit Form1(QWidget *parent = nullptr);
+
+    // ---- form/: construction, event table, load (Form1.cpp) ----
+    void on_Form1_load();              // world scale, flags, check box, pictures, scroll bar
+    QString consoleText() const;       // every console line since the last clear
+    // ---- form/Layout.cpp ----
+    void on_Form1_resized();           // anchors the controls to the lower right, size class, axes
+    // ---- form/HelpPanel.cpp ----
+    void on_Command2_clicked();        // "Вопрос1": the two task texts in turn
+    void on_HScroll1_valueChanged();   // shows one help picture with its title
+    void hideHelpPictures();           // Image4, Image3, Image2, Image1, in that order
+
+    // ---- arrays/Generation.cpp ----
+    void on_Command1_clicked();        // "Массив1": a random array of 10 values
+    void on_Command6_clicked();        // "Массив2": a random 10 x 10 grid
+    void makeArray(const ArrayKind &kind);  // one row of the generation table
+    // ---- arrays/Search.cpp ----
+    void мин();                        // remembers the minimum and its position (quiz target)
+    void макс();                       // remembers the maximum and its position (quiz target)
+    void on_Command4_clicked();        // "Поиск min", one-dimensional
+    void on_Command5_clicked();        // "Поиск max", one-dimensional
+    void on_Command9_clicked();        // "Поиск min", grid
+    void on_Command10_clicked();       // "Поиск max", grid
+    void search(const SearchRow &row); // one row of the search table
+    // ---- arrays/Sorts.cpp ----
+    void on_Command11_clicked();       // "Сорт1>": one-dimensional, ascending
+    void on_Command14_clicked();       // "Сорт1<": one-dimensional, descending
+    void on_Command13_clicked();       // "Сорт2>": grid, ascending
+    void on_Command12_clicked();       // "Сорт2<": grid, descending
+    void sortArray(const SortRow &row);  // one row of the sort table
+
+    // ---- plot/Axes.cpp ----
+    void Оси();                        // clears the canvas and draws the axes, ticks and labels
+    // ---- plot/Series.cpp ----
+    void Graf();                       // plots the current array in a new random colour
+    void График();                     // plots the one-dimensional array
+    void График1();                    // Оси, then the one-dimensional array
+    void drawSeries(bool grid);        // one series: dots of width 4, lines when "Линии"
+    void on_Check1_clicked();          // "Линии": redraws with or without lines
+    void on_Command15_clicked();       // "График1"
+    void on_Command16_clicked();       // "График2": replots the grid over what is there
+    void on_Picture1_clicked();        // a click on the canvas: fresh axes and series
+    // ---- plot/Markers.cpp ----
+    void sort1();                      // red marker and value of the found one-dimensional extreme
+    void sort2();                      // the same for the grid
+    void drawMarker(double x);         // the marker at x and the found value
+    void on_Command7_clicked();        // "Значения": labels every point with its value
+    void on_Command3_clicked();        // "Точки": lists the values again and replots
+    void listGrid();                   // ten console lines, line j holding cells (1, j)..(10, j)
+
+    // ---- quiz/Quiz.cpp ----
+    void on_Picture1_mousePressed(int button, int shift, float x, float y);  // judges a press
+    void judgePress(bool grid, float x, float y);  // "Верно" or "Ошибка" for one left press
+    void on_Command8_clicked();        // "Очистка": clears console and canvas, resets the counts
+
+    // ---- state ----
+    Workbench wb;
+    Random rng;
+    TextConsole console{this};
+
+    // ---- controls, named as designed ----
+    QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr,
+                *Command4 = nullptr, *Command5 = nullptr, *Command6 = nullptr,
+                *Command7 = nullptr, *Command8 = nullptr, *Command9 = nullptr,
+                *Command10 = nullptr, *Command11 = nullptr, *Command12 = nullptr,
+                *Command13 = nullptr, *Command14 = nullptr, *Command15 = nullptr,
+                *Command16 = nullptr;
+    QCheckBox *Check1 = nullptr;
+    QScrollBar *HScroll1 = nullptr;
+    QLabel *Label1 = nullptr, *Label2 = nullptr;
+    QLabel *Image1 = nullptr, *Image2 = nullptr, *Image3 = nullptr, *Image4 = nullptr;
+    Canvas *Picture1 = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void createControls();             // from the design table (Design.cpp)
+    void connectEvents();              // the event table
+    void showHelpPicture(QLabel *image, int number);  // loads a picture when first shown
+    std::array<QLabel *, 4> images() const { return {Image4, Image3, Image2, Image1}; }
+};

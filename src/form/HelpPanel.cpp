@@ -1,0 +1,60 @@
+// "Вопрос1" and the scroll bar with the four help pictures.
+
+#include <QPixmap>
+
+#include "form/Form1.h"
+#include "form/Texts.h"
+
+namespace {
+// The scroll bar's values 1..4: the picture shown and its title.
+struct HelpRow {
+    QLabel *Form1::*image;
+    int picture;
+    const char *title;
+};
+const HelpRow kHelpRows[] = {
+    {&Form1::Image1, 1, Text::HelpMin},
+    {&Form1::Image2, 2, Text::HelpMax},
+    {&Form1::Image3, 3, Text::HelpSortUp},
+    {&Form1::Image4, 4, Text::HelpSortDown},
+};
+}  // namespace
+
+void Form1::on_Command2_clicked() {
+    if (!wb.Question1Shown) {
+        Label2->setText(QString::fromUtf8(Text::Task1));
+        wb.Question1Shown = true;
+        Command2->setText(QString::fromUtf8(Text::Question1));
+    } else {
+        Label2->setText(QString::fromUtf8(Text::Task2));
+        wb.Question1Shown = false;
+        Command2->setText(QString::fromUtf8(Text::Question2));
+    }
+}
+
+void Form1::hideHelpPictures() {
+    for (QLabel *image : images()) image->setVisible(false);
+}
+
+void Form1::showHelpPicture(QLabel *image, int number) {
+    // Pictures load when first shown, so start-up does not wait for them.
+    if (image->pixmap().isNull())
+        image->setPixmap(QPixmap(QStringLiteral(":/pictures/help%1.png").arg(number)));
+    image->setVisible(true);
+}
+
+void Form1::on_HScroll1_valueChanged() {
+    const int value = HScroll1->value();
+    // Image4, Image3, Image2, Image1 in that order, showing at most one.
+    for (int n = 3; n >= 0; --n) {
+        const HelpRow &row = kHelpRows[n];
+        if (row.picture == value)
+            showHelpPicture(this->*row.image, row.picture);
+        else
+            (this->*row.image)->setVisible(false);
+    }
+    if (value >= 1 && value <= 4)
+        Label2->setText(QString::fromUtf8(kHelpRows[value - 1].title));
+    else
+        Label2->setText(QString());
+}

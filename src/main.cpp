@@ -1,0 +1,12 @@
+#include <QApplication>
+
+#include "form/Fonts.h"
+#include "form/Form1.h"
+
+int main(int argc, char *argv[]) {
+    QApplication app(argc, argv);
+    ensureFontSubstitutions();
+    Form1 form;
+    form.show();
+    return app.exec();
+}

@@ -1,0 +1,80 @@
+// The point series: the current array as thick dots in a fresh random colour, one per
+// value, joined by lines when "Линии" is checked.
+
+#include <cmath>
+
+#include "canvas/Colour.h"
+#include "form/Form1.h"
+#include "form/Texts.h"
+#include "plot/Plot.h"
+
+void Form1::drawSeries(bool grid) {
+    Canvas &c = *Picture1;
+    const PlotAxis axis = grid ? kGridAxis : kLineAxis;
+    c.setDrawWidth(kSeriesWidth);
+    wb.SeriesColour = std::floor(static_cast<double>(rng.next()) * kColourNumbers);
+    const QColor colour = seriesColourFromNumber(wb.SeriesColour);
+    if (grid) FlattenGrid(wb);
+    const bool lines = Check1->isChecked();
+    for (int n = 1; n <= axis.count; ++n) {
+        wb.PlotX = static_cast<float>(axis.x(n));
+        wb.PlotY = wb.Array1[n];
+        c.PlotPoint(wb.PlotX, wb.PlotY, colour);
+        if (n < axis.count && lines) {
+            wb.NextX = wb.PlotX + static_cast<float>(axis.step);
+            wb.NextY = wb.Array1[n + 1];
+            c.PlotLine(wb.PlotX, wb.PlotY, wb.NextX, wb.NextY, colour);
+        }
+    }
+    c.setDrawWidth(1);
+}
+
+void Form1::Graf() {
+    if (wb.Array2Active) drawSeries(true);
+    if (wb.Array1Active) drawSeries(false);
+}
+
+void Form1::График() {
+    if (wb.Array1Active) drawSeries(false);
+}
+
+void Form1::График1() {
+    Оси();
+    if (wb.Array1Active) Graf();
+}
+
+void Form1::on_Check1_clicked() {
+    Оси();
+    if (wb.Array1Active) {
+        График();
+        Label1->setText(QString::fromUtf8(Text::Array1Made));
+    }
+    if (wb.Array2Active) {
+        Graf();
+        Label1->setText(QString::fromUtf8(Text::Array2Made));
+    }
+}
+
+void Form1::on_Command15_clicked() {
+    if (!wb.Array1Active) {
+        Label1->setText(QString::fromUtf8(Text::MakeArray1));
+        return;
+    }
+    if (!Check1->isChecked()) Label1->setText(QString::fromUtf8(Text::TurnOnLines));
+    График1();
+}
+
+void Form1::on_Command16_clicked() {
+    if (!wb.Array2Active) {
+        Label1->setText(QString::fromUtf8(Text::MakeArray2));
+        return;
+    }
+    if (!Check1->isChecked()) Label1->setText(QString::fromUtf8(Text::TurnOnLines));
+    Graf();
+}
+
+void Form1::on_Picture1_clicked() {
+    Оси();
+    if (wb.Array1Active) Graf();
+    if (wb.Array2Active) Graf();
+}
