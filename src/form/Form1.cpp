@@ -63,7 +63,7 @@ void Form1::createControls() {
             }
             case ControlKind::CheckBox: {
                 auto *c = new QCheckBox(caption, this);
-                paintBackground(c, static_cast<std::uint32_t>(d.background), QPalette::Window);
+                paintBackground(c, static_cast<std::uint32_t>(d.background), c->backgroundRole());
                 c->setAutoFillBackground(true);
                 w = c;
                 break;
