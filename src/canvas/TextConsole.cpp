@@ -1,10 +1,79 @@
 #include "canvas/TextConsole.h"
 
+#include <QAccessible>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QWidget>
+#include <utility>
 
 #include "canvas/NumberText.h"
+
+namespace {
+// A virtual child of the window: the console has no widget of its own.
+class ConsoleAccessible : public QAccessibleInterface {
+public:
+    ConsoleAccessible(const TextConsole *console, QWidget *surface, QString name)
+        : console_(console), surface_(surface), name_(std::move(name)) {}
+
+    bool isValid() const override { return true; }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return surface_->window()->windowHandle(); }
+    QAccessibleInterface *parent() const override {
+        return QAccessible::queryAccessibleInterface(surface_);
+    }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override {
+        switch (t) {
+            case QAccessible::Name:
+                return name_;
+            case QAccessible::Value:
+            case QAccessible::Description:
+                return console_->text();
+            default:
+                return QString();
+        }
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override {
+        return QRect(surface_->mapToGlobal(QPoint(0, 0)), surface_->size());
+    }
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.readOnly = true;
+        s.multiLine = true;
+        return s;
+    }
+
+private:
+    const TextConsole *console_;
+    QWidget *surface_;
+    QString name_;
+};
+}  // namespace
+
+TextConsole::~TextConsole() {
+    if (accessibleId_ && QAccessible::accessibleInterface(accessibleId_))
+        QAccessible::deleteAccessibleInterface(accessibleId_);
+}
+
+QAccessibleInterface *TextConsole::accessible(const QString &name) {
+    if (QAccessibleInterface *known = QAccessible::accessibleInterface(accessibleId_)) return known;
+    auto *iface = new ConsoleAccessible(this, surface_, name);
+    accessibleId_ = QAccessible::registerAccessibleInterface(iface);
+    return iface;
+}
+
+void TextConsole::textChanged() {
+    if (!QAccessible::isActive()) return;
+    if (QAccessibleInterface *iface = QAccessible::accessibleInterface(accessibleId_)) {
+        QAccessibleEvent event(iface, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
 
 void TextConsole::ClearConsole() {
     runs_.clear();
@@ -13,6 +82,7 @@ void TextConsole::ClearConsole() {
     lineOpen_ = false;
     position_ = {0, 0};
     surface_->update();
+    textChanged();
 }
 
 void TextConsole::write(const QString &text) {
@@ -40,6 +110,7 @@ void TextConsole::endLine() {
     openLine_.clear();
     lineOpen_ = false;
     position_ = {0, position_.y() + QFontMetricsF(font_, surface_).height()};
+    textChanged();
 }
 
 QString TextConsole::text() const {

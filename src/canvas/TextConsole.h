@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <vector>
 
+class QAccessibleInterface;
 class QPainter;
 class QWidget;
 
@@ -23,6 +24,9 @@ public:
     };
 
     explicit TextConsole(QWidget *surface) : surface_(surface) {}
+    ~TextConsole();
+    TextConsole(const TextConsole &) = delete;
+    TextConsole &operator=(const TextConsole &) = delete;
 
     // ClearConsole: erases everything; the print position goes to the top-left.
     void ClearConsole();
@@ -44,7 +48,15 @@ public:
     const std::vector<Run> &runs() const { return runs_; }
     void paint(QPainter &painter, const QRect &clip) const;
 
+    // The console as screen readers see it: a read-only text called `name` whose value and
+    // description are text(), a child of the surface. Made on first use; lives as long as
+    // the console.
+    QAccessibleInterface *accessible(const QString &name);
+
 private:
+    void textChanged();  // tells screen readers, if one listens
+
+    unsigned accessibleId_ = 0;
     QWidget *surface_;
     std::vector<Run> runs_;
     QStringList closedLines_;

@@ -1,5 +1,6 @@
 #include "form/Form1.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
@@ -24,10 +25,44 @@ void paintBackground(QWidget *w, std::uint32_t colour, QPalette::ColorRole role)
     pal.setColor(role, colourFromNumber(colour));
     w->setPalette(pal);
 }
+
+// The window as screen readers see it: its controls, then the text console printed on its
+// own surface, which has no widget of its own.
+class Form1Accessible : public QAccessibleWidget {
+public:
+    explicit Form1Accessible(Form1 *form) : QAccessibleWidget(form, QAccessible::Window) {}
+    int childCount() const override { return QAccessibleWidget::childCount() + 1; }
+    QAccessibleInterface *child(int index) const override {
+        if (index == QAccessibleWidget::childCount()) return console();
+        return QAccessibleWidget::child(index);
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override {
+        if (child == console()) return QAccessibleWidget::childCount();
+        return QAccessibleWidget::indexOfChild(child);
+    }
+
+private:
+    QAccessibleInterface *console() const {
+        return static_cast<Form1 *>(widget())->console.accessible(
+            QString::fromUtf8(Text::ConsoleName));
+    }
+};
+
+QAccessibleInterface *accessibleFactory(const QString &className, QObject *object) {
+    if (!object || !object->isWidgetType()) return nullptr;
+    if (className == QLatin1String("Form1"))
+        return new Form1Accessible(static_cast<Form1 *>(object));
+    // The canvas is a picture; Оси and the series plot keep its description current.
+    if (className == QLatin1String("Canvas"))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
+    return nullptr;
+}
 }  // namespace
 
 Form1::Form1(QWidget *parent) : QWidget(parent) {
     ensureFontSubstitutions();
+    static const bool accessibleInstalled = (QAccessible::installFactory(accessibleFactory), true);
+    (void)accessibleInstalled;
     setWindowTitle(QString::fromUtf8(Text::Form1));
     paintBackground(this, kWindowBackground, QPalette::Window);
     setAutoFillBackground(true);
@@ -74,6 +109,10 @@ void Form1::createControls() {
                 s->setSingleStep(1);
                 s->setPageStep(1);
                 s->setValue(0);
+                // A tab stop, so the arrow keys can move it. A horizontal QScrollBar inverts
+                // its keys by default (Right lowers the value); Right should go forward.
+                s->setFocusPolicy(Qt::StrongFocus);
+                s->setInvertedControls(false);
                 w = s;
                 break;
             }
@@ -142,6 +181,15 @@ void Form1::createControls() {
     find(Image3, "Image3");
     find(Image4, "Image4");
     find(Picture1, "Picture1");
+
+    // Screen readers say a control's caption; these have none, so they get a name that says
+    // what they show.
+    HScroll1->setAccessibleName(QString::fromUtf8(Text::HelpScrollName));
+    Picture1->setAccessibleName(QString::fromUtf8(Text::CanvasName));
+    Image1->setAccessibleName(QString::fromUtf8(Text::HelpMin));
+    Image2->setAccessibleName(QString::fromUtf8(Text::HelpMax));
+    Image3->setAccessibleName(QString::fromUtf8(Text::HelpSortUp));
+    Image4->setAccessibleName(QString::fromUtf8(Text::HelpSortDown));
 }
 
 // The event table: each control's event reaches the one handler named after it.

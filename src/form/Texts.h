@@ -64,4 +64,12 @@ inline constexpr char HelpMin[] = "Поиск min.";
 inline constexpr char HelpMax[] = "Поиск max.";
 inline constexpr char HelpSortUp[] = "Сортировка по возрастанию.";
 inline constexpr char HelpSortDown[] = "Сортировка по убыванию.";
+
+// What screen readers say: names of the controls without a caption, and what the canvas shows.
+inline constexpr char CanvasName[] = "График массива";
+inline constexpr char ConsoleName[] = "Значения массива и результаты поиска";
+inline constexpr char HelpScrollName[] = "Картинки-подсказки";
+inline constexpr char PlotAxesOnly[] = "оси без графика";
+inline constexpr char PlotLine[] = "одномерный массив, 10 точек";
+inline constexpr char PlotGrid[] = "двумерный массив, 100 точек";
 }  // namespace Text

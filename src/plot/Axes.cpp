@@ -5,6 +5,7 @@
 
 #include "canvas/Colour.h"
 #include "form/Form1.h"
+#include "form/Texts.h"
 
 namespace {
 constexpr double kAxesFontPoints = 10;
@@ -20,6 +21,7 @@ void Form1::Оси() {
     const QColor white = colourFromNumber(kWhite);
     c.setVisible(true);
     c.ClearCanvas();
+    c.setAccessibleDescription(QString::fromUtf8(Text::PlotAxesOnly));
     c.setFontSize(kAxesFontPoints);
     c.PlotPoint(0, 0, black);
     c.PlotLineRelative(-100, 0, 200, 0);

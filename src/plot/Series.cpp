@@ -27,6 +27,7 @@ void Form1::drawSeries(bool grid) {
         }
     }
     c.setDrawWidth(1);
+    c.setAccessibleDescription(QString::fromUtf8(grid ? Text::PlotGrid : Text::PlotLine));
 }
 
 void Form1::Graf() {
