@@ -60,6 +60,10 @@ QAccessibleInterface *accessibleFactory(const QString &className, QObject *objec
 }  // namespace
 
 Form1::Form1(QWidget *parent) : QWidget(parent) {
+#ifdef ARRAYLAB_HAVE_PICTURES
+    // The help pictures are compiled into the static library, which does not register them.
+    Q_INIT_RESOURCE(pictures);
+#endif
     ensureFontSubstitutions();
     static const bool accessibleInstalled = (QAccessible::installFactory(accessibleFactory), true);
     (void)accessibleInstalled;

@@ -37,9 +37,15 @@ void Form1::hideHelpPictures() {
 }
 
 void Form1::showHelpPicture(QLabel *image, int number) {
-    // Pictures load when first shown, so start-up does not wait for them.
-    if (image->pixmap().isNull())
-        image->setPixmap(QPixmap(QStringLiteral(":/pictures/help%1.png").arg(number)));
+    // Pictures load when first shown, so start-up does not wait for them. They are drawn at
+    // twice their natural size, so they stay crisp on dense screens and show at 275 pixels
+    // wide everywhere.
+    constexpr qreal kPictureScale = 2;
+    if (image->pixmap().isNull()) {
+        QPixmap picture(QStringLiteral(":/pictures/help%1.png").arg(number));
+        picture.setDevicePixelRatio(kPictureScale);
+        image->setPixmap(picture);
+    }
     image->setVisible(true);
 }
 

@@ -1,0 +1,205 @@
+// Draws the four help pictures: short program listings of the minimum search, the maximum
+// search and the two bubble sorts, each at twice the size of its image view so that it stays
+// crisp on dense screens (the help panel shows it at a pixel ratio of 2).
+//
+// Usage: arraylab_drawpictures <output folder>   (writes help1.png .. help4.png)
+
+#include <QFont>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTextStream>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr int kScale = 2;           // device pixels per logical pixel
+constexpr int kWidth = 275;         // logical width of every picture
+constexpr double kLinePitch = 24;   // logical height of one listing line
+constexpr double kLeftMargin = 28;  // leaves room for the left bracket
+constexpr double kIndent = 26;      // the lines inside the condition
+constexpr int kFontPixels = 17;
+const QColor kStatementBlue(0, 0, 128);  // loops, conditions, their ends, printing
+const QColor kAssignmentBlack(0, 0, 0);
+const QColor kBracketRed(214, 24, 24);
+
+enum class Kind { Flow, Assignment };
+
+struct Line {
+    Kind kind;
+    bool inside;  // inside the condition: indented
+    QString text;
+};
+
+struct Picture {
+    const char *file;
+    int height;          // logical height, the image view's
+    int conditionFirst;  // the If line (0-based)
+    int conditionLast;   // its End If line
+    std::vector<Line> lines;
+};
+
+constexpr Kind F = Kind::Flow;
+constexpr Kind A = Kind::Assignment;
+
+// The minimum or maximum search: `name` is min or max, `compare` <= or >=.
+std::vector<Line> searchListing(const QString &name, const QString &compare) {
+    return {
+        {A, false, name + QStringLiteral(" = a(1)")},
+        {F, false, QStringLiteral("For i = 1 To 10")},
+        {F, false, QStringLiteral("If a(i) %1 %2 Then").arg(compare, name)},
+        {A, true, name + QStringLiteral(" = a(i)")},
+        {A, true, QStringLiteral("n = i")},
+        {F, false, QStringLiteral("End If")},
+        {F, false, QStringLiteral("Next i")},
+        {A, false, QStringLiteral("ForeColor = red")},
+        {F, false, QStringLiteral("Print \"%1=\"; %1").arg(name)},
+        {A, false, QStringLiteral("ForeColor = black")},
+    };
+}
+
+// The bubble sort: `compare` >= sorts ascending, <= descending.
+std::vector<Line> sortListing(const QString &compare) {
+    return {
+        {A, false, QStringLiteral("r = a(1)")},
+        {F, false, QStringLiteral("For j = 1 To 9")},
+        {F, false, QStringLiteral("For i = 1 To 9")},
+        {F, false, QStringLiteral("If a(i) %1 a(i + 1) Then").arg(compare)},
+        {A, true, QStringLiteral("r = a(i)")},
+        {A, true, QStringLiteral("a(i) = a(i + 1)")},
+        {A, true, QStringLiteral("a(i + 1) = r")},
+        {F, false, QStringLiteral("End If")},
+        {F, false, QStringLiteral("Next i")},
+        {F, false, QStringLiteral("Next j")},
+        {F, false, QStringLiteral("Print")},
+        {F, false, QStringLiteral("For i = 1 To 10")},
+        {F, false, QStringLiteral("Print a(i);")},
+        {F, false, QStringLiteral("Next i")},
+    };
+}
+
+// A small fixed sequence in [-1, 1], so the brackets wobble the same way on every run.
+class Wobble {
+public:
+    explicit Wobble(unsigned seed) : state_(seed) {}
+    double next() {
+        state_ = state_ * 1103515245u + 12345u;
+        return double((state_ >> 16) & 0x7fff) / 16383.5 - 1.0;
+    }
+
+private:
+    unsigned state_;
+};
+
+// A thin square bracket that looks drawn by hand: a slight lean, a stroke that bows a little
+// one way and then the other, and rounded, uneven corners. `open` is +1 for the left bracket
+// (arms to the right), -1 for the right one.
+void drawBracket(QPainter &p, double x, double top, double bottom, int open, Wobble &w) {
+    const double arm = 7.5 + w.next();
+    const double lean = 1.5 * w.next();
+    const double xTop = x + lean / 2, xBottom = x - lean / 2;
+    const double mid = (top + bottom) / 2 + 4 * w.next();
+    const double xMid = x + 0.6 * w.next();
+    QPainterPath path(QPointF(xTop + open * arm, top + 0.8 * w.next()));
+    path.cubicTo(QPointF(xTop + open * arm * 0.4, top + 0.4 * w.next()), QPointF(xTop, top + 0.5),
+                 QPointF(xTop, top + 3.5));
+    path.cubicTo(QPointF(xTop - open * (0.8 + 0.5 * w.next()), top + (mid - top) * 0.4),
+                 QPointF(xMid - open * (0.6 + 0.4 * w.next()), mid - (mid - top) * 0.3),
+                 QPointF(xMid, mid));
+    path.cubicTo(QPointF(xMid + open * (0.4 + 0.3 * w.next()), mid + (bottom - mid) * 0.3),
+                 QPointF(xBottom - open * (0.7 + 0.4 * w.next()), bottom - (bottom - mid) * 0.4),
+                 QPointF(xBottom, bottom - 3.5));
+    path.cubicTo(QPointF(xBottom, bottom - 0.3), QPointF(xBottom + open * arm * 0.4, bottom),
+                 QPointF(xBottom + open * (arm + w.next()), bottom + 0.8 * w.next()));
+    p.setPen(QPen(kBracketRed, 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
+}
+
+// The picture has only three inks on white, so a table of each ink blended with white at
+// 85 strengths holds every colour its smoothed edges need, and an indexed PNG is small.
+QImage toInkPalette(const QImage &image) {
+    QList<QRgb> table{qRgb(255, 255, 255)};
+    for (const QColor &ink : {kStatementBlue, kAssignmentBlack, kBracketRed})
+        for (int level = 1; level <= 85; ++level) {
+            const double a = level / 85.0;
+            auto mix = [a](int c) { return int(std::lround(255 + (c - 255) * a)); };
+            table.append(qRgb(mix(ink.red()), mix(ink.green()), mix(ink.blue())));
+        }
+    return image.convertToFormat(QImage::Format_Indexed8, table, Qt::ThresholdDither);
+}
+
+QImage drawPicture(const Picture &pic, const QFont &font, unsigned seed) {
+    QImage image(kWidth * kScale, pic.height * kScale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(kScale);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setFont(font);
+
+    const int count = int(pic.lines.size());
+    const double top = (pic.height - count * kLinePitch) / 2;
+    auto lineTop = [&](int n) { return top + n * kLinePitch; };
+    double blockRight = 0;
+    for (int n = 0; n < count; ++n) {
+        const Line &line = pic.lines[n];
+        const double x = kLeftMargin + (line.inside ? kIndent : 0);
+        const QRectF box(x, lineTop(n), kWidth - x, kLinePitch);
+        QRectF used;
+        p.setPen(line.kind == Kind::Flow ? kStatementBlue : kAssignmentBlack);
+        p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, line.text, &used);
+        if (n >= pic.conditionFirst && n <= pic.conditionLast)
+            blockRight = std::max(blockRight, used.right());
+    }
+
+    Wobble w(seed);
+    const double bracketTop = lineTop(pic.conditionFirst) + 3;
+    const double bracketBottom = lineTop(pic.conditionLast + 1) - 3;
+    drawBracket(p, kLeftMargin - 12, bracketTop, bracketBottom, +1, w);
+    drawBracket(p, std::min(blockRight + 12, kWidth - 6.0), bracketTop, bracketBottom, -1, w);
+    p.end();
+    return toInkPalette(image);
+}
+
+}  // namespace
+
+int main(int argc, char *argv[]) {
+    // Draws without a display.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QTextStream err(stderr);
+    if (argc != 2) {
+        err << "usage: arraylab_drawpictures <output folder>\n";
+        return 2;
+    }
+    QFont font(QStringLiteral("PT Sans"));
+    font.setPixelSize(kFontPixels);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    if (QFontInfo(font).family() != QStringLiteral("PT Sans")) {
+        err << "the PT Sans family is missing (Debian: apt-get install fonts-paratype)\n";
+        return 1;
+    }
+
+    const std::vector<Picture> pictures = {
+        {"help1.png", 259, 2, 5, searchListing(QStringLiteral("min"), QStringLiteral("<="))},
+        {"help2.png", 259, 2, 5, searchListing(QStringLiteral("max"), QStringLiteral(">="))},
+        {"help3.png", 351, 3, 7, sortListing(QStringLiteral(">="))},
+        {"help4.png", 347, 3, 7, sortListing(QStringLiteral("<="))},
+    };
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    for (size_t n = 0; n < pictures.size(); ++n) {
+        const Picture &pic = pictures[n];
+        const QString path = folder + QLatin1Char('/') + QString::fromLatin1(pic.file);
+        // Quality 0 asks for the strongest compression; PNG stays lossless.
+        if (!drawPicture(pic, font, 7u + unsigned(n) * 31u).save(path, "PNG", 0)) {
+            err << "cannot write " << path << "\n";
+            return 1;
+        }
+    }
+    return 0;
+}
