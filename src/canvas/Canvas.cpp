@@ -23,6 +23,9 @@ void Canvas::ensureImage() {
     const QSize device = (QSizeF(size()) * dpr).toSize();
     map_.setPixelSize(size());
     if (image_.size() == device && image_.devicePixelRatio() == dpr) return;
+    endPainter();
+    forgetFont();
+    clearPending_ = false;
     if (device.isEmpty()) {
         image_ = QImage();
         return;
@@ -30,6 +33,33 @@ void Canvas::ensureImage() {
     image_ = QImage(device, QImage::Format_RGB32);
     image_.setDevicePixelRatio(dpr);
     image_.fill(Qt::white);
+}
+
+void Canvas::endPainter() const { painter_.reset(); }
+
+void Canvas::materialize() const {
+    if (!clearPending_) return;
+    endPainter();
+    clearPending_ = false;
+    if (!image_.isDetached()) {
+        // Shared with the kept picture: a fresh image, so the kept one stays as it is.
+        QImage fresh(image_.size(), image_.format());
+        fresh.setDevicePixelRatio(image_.devicePixelRatio());
+        image_ = fresh;
+    }
+    image_.fill(Qt::white);
+}
+
+QPainter &Canvas::painter() {
+    materialize();
+    if (!painter_) painter_ = std::make_unique<QPainter>(&image_);
+    return *painter_;
+}
+
+const QImage &Canvas::image() const {
+    materialize();
+    endPainter();
+    return image_;
 }
 
 QPointF Canvas::worldToPixel(QPointF world) const {
@@ -52,14 +82,50 @@ void Canvas::beginPaint(QPainter &p, const QColor &colour) {
 
 void Canvas::touch(QRectF pixelRect) {
     const qreal margin = drawWidth_ / 2.0 + 2;
-    update(pixelRect.adjusted(-margin, -margin, margin, margin).toAlignedRect() & rect());
+    const QRect r = pixelRect.adjusted(-margin, -margin, margin, margin).toAlignedRect() & rect();
+    // One growing request: Qt would otherwise keep every small rectangle in its region.
+    if (r.isEmpty() || requested_.contains(r)) return;
+    requested_ |= r;
+    update(requested_);
 }
 
 void Canvas::ClearCanvas() {
     ensureImage();
-    image_.fill(Qt::white);
+    if (!image_.isNull()) clearPending_ = true;
     current_ = {0, 0};
+    requested_ = rect();
     update();
+}
+
+Canvas::PictureKey Canvas::pictureKey() const {
+    return {image_.size(), image_.devicePixelRatio(), drawWidth_, foreColour_, fontSize_, bold_,
+            current_};
+}
+
+bool Canvas::restoreKeptPicture() {
+    recording_.reset();
+    ensureImage();
+    if (!clearPending_) return false;  // only a cleared canvas starts alike every time
+    const PictureKey key = pictureKey();
+    if (kept_ && kept_->key == key) {
+        endPainter();
+        image_ = kept_->image;
+        clearPending_ = false;
+        current_ = kept_->current;
+        requested_ = rect();
+        update();
+        return true;
+    }
+    recording_ = key;
+    return false;
+}
+
+void Canvas::keepPicture() {
+    if (!recording_) return;
+    materialize();
+    endPainter();  // the kept image must not be drawn on through an open painter
+    kept_ = KeptPicture{*recording_, image_, current_};
+    recording_.reset();
 }
 
 void Canvas::PlotPoint(double x, double y) { PlotPoint(x, y, foreColour_); }
@@ -69,7 +135,7 @@ void Canvas::PlotPoint(double x, double y, const QColor &colour) {
     ensureImage();
     if (image_.isNull()) return;
     const QPointF at = map_.toPixel(current_);
-    QPainter p(&image_);
+    QPainter &p = painter();
     beginPaint(p, colour);
     if (drawWidth_ <= 1)
         p.fillRect(QRectF(std::floor(at.x()), std::floor(at.y()), 1, 1), colour);
@@ -84,7 +150,7 @@ void Canvas::PlotLine(double x1, double y1, double x2, double y2, const QColor &
     if (image_.isNull()) return;
     const QPointF a = map_.toPixel({x1, y1});
     const QPointF b = map_.toPixel({x2, y2});
-    QPainter p(&image_);
+    QPainter &p = painter();
     beginPaint(p, colour);
     p.drawLine(a, b);
     touch(QRectF(a, b).normalized());
@@ -95,22 +161,29 @@ void Canvas::PlotLineRelative(double dx1, double dy1, double dx2, double dy2) {
     PlotLine(x1, y1, x1 + dx2, y1 + dy2, foreColour_);
 }
 
-QFont Canvas::canvasFont() const {
-    QFont f(QString::fromLatin1(kDesignFontFamily));
-    f.setPointSizeF(fontSize_);
-    f.setBold(bold_);
-    return f;
+const QFont &Canvas::canvasFont() {
+    if (!font_) {
+        font_.emplace(QString::fromLatin1(kDesignFontFamily));
+        font_->setPointSizeF(fontSize_);
+        font_->setBold(bold_);
+    }
+    return *font_;
+}
+
+const QFontMetricsF &Canvas::canvasMetrics() {
+    if (!fontMetrics_) fontMetrics_.emplace(canvasFont(), &image_);
+    return *fontMetrics_;
 }
 
 void Canvas::PrintOnCanvas(double number) {
     ensureImage();
     const QString text = numberText(number);
-    const QFont font = canvasFont();
-    const QFontMetricsF fm(font, &image_);
+    const QFontMetricsF &fm = canvasMetrics();
     const QPointF at = map_.toPixel(current_);
     if (!image_.isNull()) {
-        QPainter p(&image_);
-        p.setFont(font);
+        QPainter &p = painter();
+        p.setRenderHint(QPainter::Antialiasing, false);  // as a fresh painter has it
+        p.setFont(canvasFont());
         p.setPen(foreColour_);
         p.drawText(QPointF(at.x(), at.y() + fm.ascent()), text);
         touch(QRectF(at, QSizeF(fm.horizontalAdvance(text), fm.height())));
@@ -120,6 +193,9 @@ void Canvas::PrintOnCanvas(double number) {
 
 void Canvas::paintEvent(QPaintEvent *event) {
     ensureImage();
+    materialize();
+    endPainter();
+    requested_ = QRect();
     QPainter p(this);
     const QRect r = event->rect();
     if (image_.isNull()) return;
@@ -130,10 +206,14 @@ void Canvas::paintEvent(QPaintEvent *event) {
 namespace {
 int buttonCode(Qt::MouseButton b) {
     switch (b) {
-        case Qt::LeftButton: return 1;
-        case Qt::RightButton: return 2;
-        case Qt::MiddleButton: return 4;
-        default: return static_cast<int>(b);
+        case Qt::LeftButton:
+            return 1;
+        case Qt::RightButton:
+            return 2;
+        case Qt::MiddleButton:
+            return 4;
+        default:
+            return static_cast<int>(b);
     }
 }
 

@@ -3,10 +3,20 @@
 // ratio, with a world coordinate system and the draw state (width, fore colour, font size,
 // bold, current position). Every operation draws into the image and asks for a repaint of
 // the rectangle it touched; paintEvent only copies the image.
+//
+// Speed: one painter stays open on the image from one operation to the next, the touched
+// rectangles grow one repaint request instead of one each, a clear is done only when
+// something is drawn on it, and a picture that a routine always draws alike (the axes) is
+// kept and copied.
 
 #include <QColor>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
+#include <memory>
+#include <optional>
 
 #include "canvas/WorldMap.h"
 
@@ -32,9 +42,15 @@ public:
     int drawWidth() const { return drawWidth_; }
     void setForeColour(const QColor &colour) { foreColour_ = colour; }
     QColor foreColour() const { return foreColour_; }
-    void setFontSize(double points) { fontSize_ = points; }
+    void setFontSize(double points) {
+        if (points != fontSize_) forgetFont();
+        fontSize_ = points;
+    }
     double fontSize() const { return fontSize_; }
-    void setBold(bool bold) { bold_ = bold; }
+    void setBold(bool bold) {
+        if (bold != bold_) forgetFont();
+        bold_ = bold;
+    }
     bool bold() const { return bold_; }
     void setCurrentPosition(double x, double y) { current_ = {x, y}; }
     QPointF currentPosition() const { return current_; }
@@ -42,7 +58,14 @@ public:
     QPointF worldToPixel(QPointF world) const;
     QPointF pixelToWorld(QPointF pixel) const;
     // The backing image as it stands (device pixels).
-    const QImage &image() const { return image_; }
+    const QImage &image() const;
+
+    // A picture that the caller draws alike each time from a cleared canvas, given the size,
+    // pixel ratio and draw state. Called right after ClearCanvas: if the picture kept last
+    // time was drawn from the same state, it is copied in with the position it left, and the
+    // result is true; otherwise false, and the caller draws it and then calls keepPicture.
+    bool restoreKeptPicture();
+    void keepPicture();
 
 signals:
     // button: 1 left, 2 right, 4 middle, other buttons their own bit; shift: 1 Shift,
@@ -57,13 +80,52 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    // Everything that decides how a picture drawn from a cleared canvas looks.
+    struct PictureKey {
+        QSize device;
+        qreal dpr;
+        int drawWidth;
+        QColor fore;
+        double fontSize;
+        bool bold;
+        QPointF current;
+        bool operator==(const PictureKey &o) const {
+            return device == o.device && dpr == o.dpr && drawWidth == o.drawWidth &&
+                   fore == o.fore && fontSize == o.fontSize && bold == o.bold &&
+                   current == o.current;
+        }
+    };
+    struct KeptPicture {
+        PictureKey key;
+        QImage image;
+        QPointF current;
+    };
+
     // Makes the image match the widget's size and pixel ratio; a new image is white.
     void ensureImage();
-    void beginPaint(class QPainter &p, const QColor &colour);
+    // The image ready to draw on: the pending clear done, the painter open.
+    QPainter &painter();
+    void endPainter() const;
+    // Does a pending clear; the painter is closed.
+    void materialize() const;
+    void beginPaint(QPainter &p, const QColor &colour);
     void touch(QRectF pixelRect);
-    QFont canvasFont() const;
+    const QFont &canvasFont();
+    const QFontMetricsF &canvasMetrics();
+    void forgetFont() {
+        font_.reset();
+        fontMetrics_.reset();
+    }
+    PictureKey pictureKey() const;
 
-    QImage image_;
+    mutable QImage image_;
+    mutable std::unique_ptr<QPainter> painter_;
+    mutable bool clearPending_ = false;  // the image is logically white
+    QRect requested_;                    // repaint asked for since the last paint
+    std::optional<KeptPicture> kept_;
+    std::optional<PictureKey> recording_;
+    std::optional<QFont> font_;
+    std::optional<QFontMetricsF> fontMetrics_;
     WorldMap map_;
     int drawWidth_ = 1;
     QColor foreColour_;

@@ -81,7 +81,9 @@ void TextConsole::ClearConsole() {
     openLine_.clear();
     lineOpen_ = false;
     position_ = {0, 0};
-    surface_->update();
+    // Only where text stood: a repaint of the whole window would redraw every control.
+    surface_->update(inked_);
+    inked_ = QRect();
     textChanged();
 }
 
@@ -94,10 +96,12 @@ void TextConsole::write(const QString &text) {
     Run &run = runs_.back();
     run.text += text;
     const qreal right = run.topLeft.x() + fm.horizontalAdvance(run.text);
-    surface_->update(QRectF(QPointF(position_.x(), run.topLeft.y()),
-                            QSizeF(right - position_.x(), fm.height()))
-                         .toAlignedRect()
-                         .adjusted(-2, -2, 2, 2));
+    const QRectF written(QPointF(position_.x(), run.topLeft.y()),
+                         QSizeF(right - position_.x(), fm.height()));
+    surface_->update(written.toAlignedRect().adjusted(-2, -2, 2, 2));
+    // A generous margin: whatever a glyph draws past its box goes with the next clear too.
+    const qreal margin = fm.height() / 2;
+    inked_ |= written.adjusted(-margin, -margin, margin, margin).toAlignedRect();
     position_.setX(right);
     openLine_ += text;
     lineOpen_ = true;

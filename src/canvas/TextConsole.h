@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPointF>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -63,6 +64,7 @@ private:
     QString openLine_;
     bool lineOpen_ = false;
     QPointF position_{0, 0};
+    QRect inked_;  // where text has been written since the last clear
     QFont font_;
     QColor colour_{Qt::black};
 };

@@ -11,6 +11,8 @@ namespace {
 constexpr double kAxesFontPoints = 10;
 constexpr int kTickStep = 2;
 constexpr int kLabelStep = 10;
+constexpr int kFirstTick = -100;
+constexpr int kLastTick = 100;
 
 bool isLabelPlace(double v) { return kLabelStep * std::floor(v / kLabelStep) == v; }
 }  // namespace
@@ -23,11 +25,17 @@ void Form1::Оси() {
     c.ClearCanvas();
     c.setAccessibleDescription(QString::fromUtf8(Text::PlotAxesOnly));
     c.setFontSize(kAxesFontPoints);
+    // The axes come out alike for one canvas size, pixel ratio and draw state, so the first
+    // drawing is kept and later calls copy it.
+    if (c.restoreKeptPicture()) {
+        wb.PlotX = kLastTick;  // as the tick loop leaves it
+        return;
+    }
     c.PlotPoint(0, 0, black);
     c.PlotLineRelative(-100, 0, 200, 0);
     c.PlotPoint(0, 0, black);
     c.PlotLineRelative(0, -100, 0, 200);
-    for (int step = -100; step <= 100; step += kTickStep) {
+    for (int step = kFirstTick; step <= kLastTick; step += kTickStep) {
         wb.PlotX = static_cast<float>(step);
         const double v = wb.PlotX;
         c.PlotPoint(v, 0, black);
@@ -49,4 +57,5 @@ void Form1::Оси() {
             }
         }
     }
+    c.keepPicture();
 }

@@ -1,0 +1,33 @@
+// The yardstick for start-up: a bare window of the program's size that quits right after
+// its first frame is painted, as startup.cpp does for the program's window.
+
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+class FirstFrame : public QObject {
+public:
+    bool eventFilter(QObject *, QEvent *e) override {
+        if (e->type() == QEvent::Paint && !seen_) {
+            seen_ = true;
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+        return false;
+    }
+
+private:
+    bool seen_ = false;
+};
+}  // namespace
+
+int main(int argc, char *argv[]) {
+    QApplication app(argc, argv);
+    QWidget window;
+    window.resize(1012, 548);  // the program's design size, 15180 x 8220 twips
+    FirstFrame first;
+    window.installEventFilter(&first);
+    window.show();
+    return app.exec();
+}
