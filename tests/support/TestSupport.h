@@ -45,3 +45,116 @@ inline bool showAndWait(QWidget &w) {
 }
 
 }  // namespace testsupport
+
+// ---- arrays and plot: known arrays, the colour at a world point, and the state a hint must
+// leave alone ----
+#include <QPushButton>
+#include <QStringList>
+#include <algorithm>
+#include <vector>
+
+#include "canvas/Colour.h"
+
+namespace testsupport {
+
+// A fixed clock and start state for the generator, so that every press makes a known array
+// and draws known colours.
+inline void knownGenerator(Form1 &form, std::uint64_t seed) {
+    form.rng.setClock([] { return 1000.0; });
+    form.rng.seed(seed);
+}
+
+// Makes the one-dimensional array current with the given values, as after "Массив1".
+inline void setLine(Form1 &form, const std::vector<float> &values) {
+    form.on_Command1_clicked();
+    for (int k = 1; k <= kLineLength; ++k) form.wb.Array1[k] = values.at(k - 1);
+}
+
+// Makes the grid current with cell (i, j) := value(i, j), as after "Массив2".
+inline void setGrid(Form1 &form, const std::function<float(int i, int j)> &value) {
+    form.on_Command6_clicked();
+    for (int j = 1; j <= kGridSide; ++j)
+        for (int i = 1; i <= kGridSide; ++i) form.wb.Array2[i][j] = value(i, j);
+}
+
+// The grid in storage order.
+inline std::vector<float> gridInStorageOrder(const Workbench &wb) {
+    std::vector<float> out;
+    for (int j = 1; j <= kGridSide; ++j)
+        for (int i = 1; i <= kGridSide; ++i) out.push_back(wb.Array2[i][j]);
+    return out;
+}
+
+inline std::vector<float> lineValues(const Workbench &wb) {
+    return std::vector<float>(wb.Array1 + 1, wb.Array1 + 1 + kLineLength);
+}
+
+// The colour the pupil sees at world (x, y); a point on the right or bottom edge reads the
+// last pixel, which its dot covers.
+inline QColor colourAt(Canvas *canvas, double x, double y) {
+    const QImage picture = canvasPicture(canvas);
+    const QPoint p = pixelOf(canvas, x, y);
+    return picture.pixelColor(std::min(p.x(), picture.width() - 1),
+                              std::min(p.y(), picture.height() - 1));
+}
+
+// A printed listing as the pupil reads it: each value as a blank or a minus sign, the digits
+// and one blank.
+inline QString listingOf(const std::vector<float> &values) {
+    QString line;
+    for (float v : values)
+        line += (v < 0 ? QStringLiteral("-") : QStringLiteral(" ")) +
+                QString::number(std::abs(static_cast<int>(v))) + QLatin1Char(' ');
+    return line;
+}
+
+// Clicks the button of that design name, as the pupil does.
+inline void press(Form1 &form, const QString &name) {
+    auto *button = form.findChild<QPushButton *>(name);
+    QVERIFY2(button, qPrintable(name));
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// The colour a series of the current SeriesColour is drawn in.
+inline QColor lastSeriesColour(const Form1 &form) {
+    return seriesColourFromNumber(form.wb.SeriesColour);
+}
+
+// Everything a hint must leave as it was: console, canvas, the counts and the arrays.
+struct Snapshot {
+    QString console;
+    size_t consoleRuns = 0;
+    QImage canvas;
+    Workbench wb;
+    QString label2;
+
+    static Snapshot of(const Form1 &form) {
+        return {form.consoleText(), form.console.runs().size(), form.Picture1->image(), form.wb,
+                form.Label2->text()};
+    }
+
+    // The names of the parts that differ, so that a failure says what changed.
+    QStringList differencesFrom(const Snapshot &o) const {
+        QStringList d;
+        if (console != o.console) d << QStringLiteral("console");
+        if (consoleRuns != o.consoleRuns) d << QStringLiteral("console runs");
+        if (canvas != o.canvas) d << QStringLiteral("canvas");
+        if (label2 != o.label2) d << QStringLiteral("Label2");
+        if (wb.SortPresses != o.wb.SortPresses) d << QStringLiteral("SortPresses");
+        if (wb.Array1Active != o.wb.Array1Active || wb.Array2Active != o.wb.Array2Active)
+            d << QStringLiteral("array flags");
+        if (wb.MarkMin != o.wb.MarkMin || wb.MarkMax != o.wb.MarkMax)
+            d << QStringLiteral("mark flags");
+        if (wb.FoundIndex != o.wb.FoundIndex || wb.MinValue != o.wb.MinValue ||
+            wb.MaxValue != o.wb.MaxValue || wb.MinIndex != o.wb.MinIndex ||
+            wb.MaxIndex != o.wb.MaxIndex)
+            d << QStringLiteral("extremes");
+        if (wb.SeriesColour != o.wb.SeriesColour) d << QStringLiteral("SeriesColour");
+        if (!std::equal(std::begin(wb.Array1), std::end(wb.Array1), std::begin(o.wb.Array1)) ||
+            gridInStorageOrder(wb) != gridInStorageOrder(o.wb))
+            d << QStringLiteral("arrays");
+        return d;
+    }
+};
+
+}  // namespace testsupport
