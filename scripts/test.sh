@@ -20,3 +20,9 @@ export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 ctest --test-dir build-asan --output-on-failure -j "$jobs" -L sanitize
+
+echo "== install, Debian package and desktop metadata"
+bash scripts/validate.sh build
+
+echo "== end to end on a real X server"
+bash scripts/e2e.sh build

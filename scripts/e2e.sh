@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# End to end on a real X server: installs the program from a build directory into a
+# temporary prefix, starts it under Xvfb and clicks its buttons where a pupil would, checking
+# the window's pixels after each step.
+# Usage: scripts/e2e.sh [BUILD_DIR]   (default: build; the program must be built there)
+# E2E_KEEP=DIR keeps the screenshots of every step in DIR.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+source scripts/xdriver.sh
+
+tmp=$(mktemp -d)
+trap 'x_stop; rm -rf "$tmp"' EXIT
+cmake --install "$build" --prefix "$tmp/prefix" >/dev/null
+x_start "$tmp" 1280x800x24
+x_launch "$tmp/prefix/bin/arraylab"
+
+failures=0
+passes=0
+shot() {  # shot NAME: a settled screenshot of the window, as $tmp/NAME.png
+  x_settle "$tmp/$1.png"
+}
+check() {  # check DESCRIPTION TEST...: runs the test, prints the outcome, counts failures
+  local what=$1; shift
+  if "$@"; then echo "ok    $what  ($measured)"; passes=$((passes + 1)); else
+    echo "FAIL  $what  ($measured)"; failures=$((failures + 1)); fi
+}
+measured=""
+at_least() { measured="$1 pixels, at least $2"; [ "$1" -ge "$2" ]; }
+at_most() { measured="$1 pixels, at most $2"; [ "$1" -le "$2" ]; }
+
+# Places at the design size, read from the layout and design tables.
+canvas=$(x_rect Picture1)
+label2=$(x_rect Label2)
+image3=$(x_design_rect Image3)
+
+shot start
+axes_dark=$(x_count "$tmp/start.png" "$canvas" dark)
+check "the canvas shows the axes at start" at_least "$axes_dark" 400
+check "no help picture at start" at_most "$(x_count "$tmp/start.png" "$image3" saturated)" 20
+
+x_click Command1 && shot array1
+dots=$(x_diff "$tmp/start.png" "$tmp/array1.png" "$canvas")
+check "Массив1 plots ten series dots" at_least "$dots" 80
+check "Массив1 draws no lines" at_most "$dots" 1200
+
+red_before=$(x_count "$tmp/array1.png" "$canvas" red)
+x_click Command4 && shot min1
+red_after=$(x_count "$tmp/min1.png" "$canvas" red)
+check "Поиск min puts the red marker on the canvas" at_least "$red_after" $((red_before + 20))
+
+x_click Command11 && shot sorted1
+sorted_dots=$(x_diff "$tmp/start.png" "$tmp/sorted1.png" "$canvas")
+x_click Check1 && shot lines1
+lined=$(x_diff "$tmp/start.png" "$tmp/lines1.png" "$canvas")
+check "Линии joins the sorted dots with lines" at_least "$lined" $((sorted_dots + 600))
+
+label_before=$(x_count "$tmp/lines1.png" "$label2" dark)
+x_click_at Picture1 100 100 && shot clicked
+check "a click on the canvas is judged in Label2" \
+  at_least "$(x_count "$tmp/clicked.png" "$label2" dark)" $((label_before + 30))
+check "the click replots the series" \
+  at_least "$(x_diff "$tmp/start.png" "$tmp/clicked.png" "$canvas")" 100
+
+x_click Command6 && shot array2
+check "Массив2 plots a hundred joined points" \
+  at_least "$(x_diff "$tmp/start.png" "$tmp/array2.png" "$canvas")" 2000
+
+for n in 1 2 3; do x_click_scroll_right HScroll1; done
+shot help3
+check "the scroll bar at 3 shows the ascending sort picture in Image3's place" \
+  at_least "$(x_count "$tmp/help3.png" "$image3" saturated)" 300
+
+x_click Command8 && shot cleared
+check "Очистка hides the picture" at_most "$(x_count "$tmp/cleared.png" "$image3" saturated)" 20
+check "Очистка leaves the bare axes" \
+  at_most "$(x_diff "$tmp/start.png" "$tmp/cleared.png" "$canvas")" 20
+
+keep=${E2E_KEEP:-}
+[ "$failures" -ne 0 ] && [ -z "$keep" ] && keep=$(mktemp -d)
+if [ -n "$keep" ]; then
+  mkdir -p "$keep" && cp "$tmp"/*.png "$keep"/
+  echo "screenshots of every step: $keep"
+fi
+echo "e2e: $passes passed, $failures failed"
+[ "$failures" -eq 0 ]

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Makes the README's screenshots under Xvfb, clicking the program's buttons as a pupil would:
+# docs/start.png (at start), docs/grid.png (a sorted grid with "Линии" on), docs/help.png
+# (help picture 3 beside a plotted array) and docs/start@2x.png (at start, scale factor 2).
+# Usage: scripts/screenshots.sh [BUILD_DIR]   (default: build; the program must be built there)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+program="$PWD/$build/arraylab"
+[ -x "$program" ] || { echo "build the program first: $program"; exit 1; }
+source scripts/xdriver.sh
+
+tmp=$(mktemp -d)
+trap 'x_stop; rm -rf "$tmp"' EXIT
+mkdir -p docs
+
+# session SCALE SCREEN: a fresh server and program at that scale factor.
+session() {
+  x_stop
+  X_SCALE=$1
+  x_start "$tmp" "$2"
+  QT_SCALE_FACTOR=$1 x_launch "$program"
+}
+
+session 1 1280x800x24
+x_settle docs/start.png
+
+x_click Command6     # "Массив2"
+x_click Command13    # "Сорт2>"
+x_click Check1       # "Линии": fresh axes and the sorted grid joined by lines
+x_settle docs/grid.png
+
+session 1 1280x800x24
+x_click Command1     # "Массив1"
+x_click Command11    # "Сорт1>"
+for _ in 1 2 3; do x_click_scroll_right HScroll1; done  # help picture 3, the ascending sort
+x_settle docs/help.png
+
+session 2 2560x1600x24
+x_settle docs/start@2x.png
+
+identify docs/start.png docs/grid.png docs/help.png docs/start@2x.png

@@ -1,0 +1,151 @@
+# Drives the program on an Xvfb server as a person would: starts the server and the program,
+# finds the controls' places at the design size, clicks them with xdotool and reads the
+# window's pixels with ImageMagick. Sourced by e2e.sh and screenshots.sh.
+#
+# Places come from the program's own tables: the anchoring offsets in src/form/Layout.cpp
+# (left = W - a, top = H - b) and the design sizes in src/form/Design.cpp and Design.h.
+
+XVFB_PID=""
+APP_PID=""
+WID=""
+X_DIR=""
+X_SCALE=${X_SCALE:-1}  # the program's QT_SCALE_FACTOR
+
+# Ends the program and the server that this script started, by their process ids.
+x_stop() {
+  local pid
+  for pid in "$APP_PID" "$XVFB_PID"; do
+    [ -n "$pid" ] || continue
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  APP_PID=""
+  XVFB_PID=""
+}
+
+# x_start DIR WxHxD: a fresh X server on a free display; DISPLAY names it.
+x_start() {
+  local dir=$1 screen=$2
+  X_DIR=$dir
+  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
+  XVFB_PID=$!
+  for _ in $(seq 100); do
+    [ -s "$dir/display" ] && break
+    kill -0 "$XVFB_PID" 2>/dev/null || { cat "$dir/xvfb.log"; echo "Xvfb did not start"; return 1; }
+    sleep 0.1
+  done
+  [ -s "$dir/display" ] || { echo "Xvfb gave no display"; return 1; }
+  export DISPLAY=":$(head -n 1 "$dir/display")"
+}
+
+# x_launch PROGRAM: starts it and waits for its window "Form1" to show.
+x_launch() {
+  "$@" >"$X_DIR/program.log" 2>&1 &
+  APP_PID=$!
+  for _ in $(seq 200); do
+    WID=$(xdotool search --onlyvisible --name '^Form1$' 2>/dev/null | head -n 1 || true)
+    [ -n "$WID" ] && return 0
+    kill -0 "$APP_PID" 2>/dev/null || { cat "$X_DIR/program.log"; echo "the program ended"; return 1; }
+    sleep 0.1
+  done
+  echo "no window named Form1 appeared"
+  return 1
+}
+
+_twips() { echo $(( ($1 * X_SCALE + 7) / 15 )); }  # twips to pixels, rounded
+_design_field() {  # _design_field NAME N: field N (1-based, after the name) of its design row
+  grep -E "^ *\{\"$1\"," src/form/Design.cpp | tr -d '{} ' | cut -d, -f$(($2 + 1))
+}
+_design_const() { grep -E "constexpr int $1 =" src/form/Design.h | grep -oE '[0-9]+;' | tr -d ';'; }
+
+# x_rect NAME: "x y w h" in window pixels of an anchored control at the design size.
+x_rect() {
+  local W H row a b
+  W=$(_design_const kDesignInnerWidth)
+  H=$(_design_const kDesignInnerHeight)
+  # A row names the control ("Label2" or &Form1::Label2) and then gives a and b.
+  row=$(grep -oE "[^A-Za-z0-9]$1[^A-Za-z0-9,]*, *[0-9]+, *[0-9]+\}" src/form/Layout.cpp |
+        head -n 1 | tr -d '{} ')
+  a=$(cut -d, -f2 <<<"$row")
+  b=$(cut -d, -f3 <<<"$row")
+  [ -n "$a" ] && [ -n "$b" ] || { echo "no anchor row for $1 in src/form/Layout.cpp" >&2; return 1; }
+  echo "$(_twips $((W - a))) $(_twips $((H - b))) $(_twips "$(_design_field "$1" 8)")" \
+       "$(_twips "$(_design_field "$1" 9)")"
+}
+
+# x_design_rect NAME: "x y w h" of a control that keeps its design place (the image views).
+x_design_rect() {
+  echo "$(_twips "$(_design_field "$1" 6)") $(_twips "$(_design_field "$1" 7)")" \
+       "$(_twips "$(_design_field "$1" 8)") $(_twips "$(_design_field "$1" 9)")"
+}
+
+# _click_window X Y: a left click there; returns once the window has changed (every click
+# this driver makes changes something), or after 10 s, so the next look sees its effect.
+_click_window() {
+  import -window "$WID" "$X_DIR/before.png"
+  xdotool mousemove --window "$WID" "$1" "$2" click 1
+  for _ in $(seq 100); do
+    import -window "$WID" "$X_DIR/after.png"
+    [ "$(compare -metric AE "$X_DIR/before.png" "$X_DIR/after.png" null: 2>&1 || true)" = 0 ] ||
+      return 0
+    sleep 0.1
+  done
+  echo "the window did not change after a click at $1, $2" >&2
+}
+# x_click NAME: a left click in the middle of the control.
+x_click() {
+  local x y w h r
+  r=$(x_rect "$1") || return 1
+  read -r x y w h <<<"$r"
+  _click_window $((x + w / 2)) $((y + h / 2))
+}
+# x_click_at NAME DX DY: a left click DX, DY pixels from the control's top-left corner.
+x_click_at() {
+  local x y r
+  r=$(x_rect "$1") || return 1
+  read -r x y _ _ <<<"$r"
+  _click_window $((x + $2 * X_SCALE)) $((y + $3 * X_SCALE))
+}
+# x_click_scroll_right NAME: one click on the scroll bar's right arrow.
+x_click_scroll_right() {
+  local x y w h r
+  r=$(x_rect "$1") || return 1
+  read -r x y w h <<<"$r"
+  _click_window $((x + w - 6 * X_SCALE)) $((y + h / 2))
+}
+
+# x_settle FILE: a screenshot of the window once two in a row come out the same.
+x_settle() {
+  local file=$1 prev="$1.prev.png"
+  import -window "$WID" "$prev"
+  for _ in $(seq 40); do
+    sleep 0.1
+    import -window "$WID" "$file"
+    [ "$(compare -metric AE "$prev" "$file" null: 2>&1 || true)" = 0 ] && { rm -f "$prev"; return 0; }
+    mv "$file" "$prev"
+  done
+  mv "$prev" "$file"
+}
+
+_crop() { read -r x y w h <<<"$2"; echo "$1[${w}x${h}+${x}+${y}]"; }
+
+# x_count FILE "x y w h" KIND: how many pixels of the rectangle are of that kind:
+# dark (text and axes), red (the extremum marker) or saturated (any strong colour).
+x_count() {
+  convert "$(_crop "$1" "$2")" +repage -depth 8 txt:- | awk -v kind="$3" '
+    NR > 1 {
+      s = $0; sub(/^[^(]*\(/, "", s); sub(/\).*$/, "", s); split(s, c, ",")
+      r = c[1]; g = c[2]; b = c[3]
+      hi = r; if (g > hi) hi = g; if (b > hi) hi = b
+      lo = r; if (g < lo) lo = g; if (b < lo) lo = b
+      if (kind == "dark" && hi < 90) n++
+      else if (kind == "red" && r > 200 && g < 80 && b < 80) n++
+      else if (kind == "saturated" && hi - lo > 80) n++
+    }
+    END { print n + 0 }'
+}
+
+# x_diff A B "x y w h": how many pixels of the rectangle differ between two screenshots.
+x_diff() {
+  compare -metric AE -fuzz 8% "$(_crop "$1" "$3")" "$(_crop "$2" "$3")" null: 2>&1 || true
+}
