@@ -125,7 +125,10 @@ void Form1::createControls() {
                 l->setWordWrap(true);
                 l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
                 // Labels keep the system's colours and hide the console text beneath them.
-                l->setPalette(QApplication::palette(l));
+                // Every role is marked as set, or the window's grey would be inherited.
+                QPalette system = QApplication::palette(l);
+                system.setResolveMask(~QPalette::ResolveMask(0));
+                l->setPalette(system);
                 l->setAutoFillBackground(true);
                 w = l;
                 break;

@@ -32,6 +32,27 @@ inline bool anyNear(const QImage &image, QPoint at, int radius,
     return false;
 }
 
+// The smallest rectangle holding every pixel of `within` that satisfies `test`; null when
+// there is none.
+inline QRect boundsOf(const QImage &image, const std::function<bool(QColor)> &test,
+                      QRect within = QRect()) {
+    within = within.isNull() ? image.rect() : within & image.rect();
+    QRect found;
+    for (int y = within.top(); y <= within.bottom(); ++y)
+        for (int x = within.left(); x <= within.right(); ++x)
+            if (test(image.pixelColor(x, y))) found |= QRect(x, y, 1, 1);
+    return found;
+}
+
+// How many pixels of `within` satisfy `test`.
+inline int countIn(const QImage &image, QRect within, const std::function<bool(QColor)> &test) {
+    within &= image.rect();
+    int n = 0;
+    for (int y = within.top(); y <= within.bottom(); ++y)
+        for (int x = within.left(); x <= within.right(); ++x) n += test(image.pixelColor(x, y));
+    return n;
+}
+
 inline bool isWhite(QColor c) { return c.red() > 245 && c.green() > 245 && c.blue() > 245; }
 inline bool isDark(QColor c) { return c.red() < 90 && c.green() < 90 && c.blue() < 90; }
 inline bool isRed(QColor c) { return c.red() > 200 && c.green() < 80 && c.blue() < 80; }

@@ -1,0 +1,544 @@
+// The layer over Qt: the canvas (world map, dots, lines, printed numbers, clipping, the
+// pixel ratio), colour numbers, the number text, the text console and the grid's storage
+// order. Runs twice: at pixel ratio 1 and with QT_SCALE_FACTOR=2.
+
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+#include <algorithm>
+
+#include "arrays/Workbench.h"
+#include "canvas/Canvas.h"
+#include "canvas/Colour.h"
+#include "canvas/NumberText.h"
+#include "canvas/TextConsole.h"
+#include "canvas/WorldMap.h"
+#include "form/Form1.h"
+#include "support/TestSupport.h"
+
+using namespace testsupport;
+
+namespace {
+// A white 200 x 200 canvas: one world unit to the pixel, world (x, y) at pixel
+// (x + 100, 100 - y).
+struct Sheet {
+    Canvas canvas;
+    explicit Sheet(QSize size = QSize(200, 200)) {
+        canvas.resize(size);
+        canvas.SetWorldScale();
+        canvas.ClearCanvas();
+        canvas.setForeColour(Qt::black);
+    }
+    QImage picture() { return canvasPicture(&canvas); }
+};
+
+bool isPure(QColor c) { return c == QColor(Qt::white) || c == QColor(Qt::black); }
+}  // namespace
+
+class tst_canvas : public QObject {
+    Q_OBJECT
+private slots:
+    void worldMapCornersAndRoundTrip_data();
+    void worldMapCornersAndRoundTrip();
+    void footprintFollowsDrawWidth_data();
+    void footprintFollowsDrawWidth();
+    void plotPointColourAndPosition();
+    void plotLineAbsoluteAndRelative();
+    void printOnCanvasStartsAtThePosition();
+    void printFollowsFontSizeAndBold();
+    void drawingPastTheEdgeIsClipped();
+    void emptyCanvasDrawsNothingQuietly();
+    void pressAndClickCarryWorldPosition();
+    void drawingSurvivesHideAndShow();
+    void backingImageFollowsPixelRatio();
+    void thinStrokesAreSharp();
+    void colourNumbers_data();
+    void colourNumbers();
+
+    void numberText_data();
+    void numberText();
+    void consoleLines_data();
+    void consoleLines();
+    void runsCarryTheirFontColourAndPlace();
+    void clearConsole();
+    void consoleIsPaintedOnTheWindow();
+
+    void gridStorageOrder_data();
+    void gridStorageOrder();
+    void flattenThenUnflattenKeepsTheGrid();
+};
+
+void tst_canvas::worldMapCornersAndRoundTrip_data() {
+    QTest::addColumn<QPointF>("world");
+    QTest::addColumn<QPointF>("pixel");
+    // A 400 x 200 widget, so that x and y scale differently.
+    QTest::newRow("top-left") << QPointF(-100, 100) << QPointF(0, 0);
+    QTest::newRow("top-right") << QPointF(100, 100) << QPointF(400, 0);
+    QTest::newRow("bottom-left") << QPointF(-100, -100) << QPointF(0, 200);
+    QTest::newRow("bottom-right") << QPointF(100, -100) << QPointF(400, 200);
+    QTest::newRow("origin") << QPointF(0, 0) << QPointF(200, 100);
+    QTest::newRow("inside") << QPointF(50, -25) << QPointF(300, 125);
+    QTest::newRow("outside") << QPointF(-150, 120) << QPointF(-100, -20);
+}
+
+void tst_canvas::worldMapCornersAndRoundTrip() {
+    QFETCH(QPointF, world);
+    QFETCH(QPointF, pixel);
+    WorldMap map;
+    map.setPixelSize(QSizeF(400, 200));
+    QCOMPARE(map.toPixel(world), pixel);
+    QCOMPARE(map.toWorld(pixel), world);
+
+    // The canvas maps by the same rule, from its own size.
+    Sheet sheet(QSize(400, 200));
+    QCOMPARE(sheet.canvas.worldToPixel(world), pixel);
+    QCOMPARE(sheet.canvas.pixelToWorld(pixel), world);
+}
+
+void tst_canvas::footprintFollowsDrawWidth_data() {
+    QTest::addColumn<bool>("line");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("minAcross");
+    QTest::addColumn<int>("maxAcross");
+    QTest::newRow("dot, width 1") << false << 1 << 1 << 1;
+    QTest::newRow("dot, width 5") << false << 5 << 4 << 6;
+    QTest::newRow("line, width 1") << true << 1 << 1 << 1;
+    QTest::newRow("line, width 5") << true << 5 << 4 << 6;
+}
+
+void tst_canvas::footprintFollowsDrawWidth() {
+    QFETCH(bool, line);
+    QFETCH(int, width);
+    QFETCH(int, minAcross);
+    QFETCH(int, maxAcross);
+    Sheet sheet;
+    sheet.canvas.setDrawWidth(width);
+    if (line)
+        sheet.canvas.PlotLine(-50, 0, 50, 0, Qt::black);
+    else
+        sheet.canvas.PlotPoint(0, 0);
+    const QRect drawn = boundsOf(sheet.picture(), isColoured);
+    QVERIFY2(drawn.height() >= minAcross && drawn.height() <= maxAcross,
+             qPrintable(QString::number(drawn.height())));
+    QVERIFY(qAbs(drawn.center().y() - 100) <= 1);
+    if (line) {
+        QVERIFY(drawn.left() >= 50 - width && drawn.left() <= 50);
+        QVERIFY(drawn.right() >= 149 && drawn.right() <= 150 + width);
+    } else {
+        QVERIFY(drawn.width() >= minAcross && drawn.width() <= maxAcross);
+        QVERIFY(qAbs(drawn.center().x() - 100) <= 1);
+    }
+}
+
+void tst_canvas::plotPointColourAndPosition() {
+    Sheet sheet;
+    Canvas &c = sheet.canvas;
+    c.setForeColour(Qt::blue);
+    c.PlotPoint(30, -40);
+    QCOMPARE(c.currentPosition(), QPointF(30, -40));
+    c.PlotPoint(-70, 60, Qt::red);
+    QCOMPARE(c.currentPosition(), QPointF(-70, 60));
+    const QImage picture = sheet.picture();
+    QCOMPARE(picture.pixelColor(130, 140), QColor(Qt::blue));  // the fore colour
+    QCOMPARE(picture.pixelColor(30, 40), QColor(Qt::red));     // the given colour
+    QCOMPARE(countIn(picture, picture.rect(), isColoured), 2);
+}
+
+void tst_canvas::plotLineAbsoluteAndRelative() {
+    Sheet sheet;
+    Canvas &c = sheet.canvas;
+    c.PlotLine(-50, 20, 50, 20, Qt::red);
+    QCOMPARE(c.currentPosition(), QPointF(50, 20));
+
+    // From the current position moved by (5, 0), on by (0, 20), in the fore colour.
+    c.setForeColour(Qt::blue);
+    c.setCurrentPosition(10, -10);
+    c.PlotLineRelative(5, 0, 0, 20);
+    QCOMPARE(c.currentPosition(), QPointF(15, 10));
+    // The next relative line continues from where the last one ended.
+    c.PlotLineRelative(0, 0, 20, 0);
+    QCOMPARE(c.currentPosition(), QPointF(35, 10));
+
+    const QImage picture = sheet.picture();
+    for (int x : {50, 100, 149}) QVERIFY(anyNear(picture, QPoint(x, 80), 1, isRed));
+    QVERIFY(!anyNear(picture, QPoint(100, 76), 1, isColoured));
+    const QRect vertical = boundsOf(picture, isBlue, QRect(105, 92, 20, 20));
+    QVERIFY(qAbs(vertical.left() - 115) <= 1);
+    QVERIFY(vertical.width() <= 2);
+    QVERIFY(vertical.height() >= 18);
+    QVERIFY(anyNear(picture, QPoint(125, 90), 1, isBlue));
+    QVERIFY(!anyNear(picture, QPoint(110, 100), 1, isColoured));
+}
+
+void tst_canvas::printOnCanvasStartsAtThePosition() {
+    Sheet sheet;
+    Canvas &c = sheet.canvas;
+    c.setFontSize(10);
+    // A blue stroke under the text's first blank: printed text has no background.
+    c.PlotLine(-60, 45, 60, 45, Qt::blue);
+    c.setForeColour(Qt::red);
+    c.setCurrentPosition(-50, 50);
+    c.PrintOnCanvas(88);
+    const QImage picture = sheet.picture();
+    const QRect text = boundsOf(picture, isRed);
+    QVERIFY(!text.isNull());
+    // The text's top-left corner is pixel (50, 50); " 88 " begins with a blank.
+    QVERIFY2(text.left() > 50 && text.left() <= 56, qPrintable(QString::number(text.left())));
+    QVERIFY2(text.top() >= 50 && text.top() <= 56, qPrintable(QString::number(text.top())));
+    QVERIFY(text.bottom() < 50 + 20);
+    QVERIFY(isBlue(picture.pixelColor(50, 55)));
+    QVERIFY(isBlue(picture.pixelColor(40, 55)));
+}
+
+void tst_canvas::printFollowsFontSizeAndBold() {
+    auto printed = [](double points, bool bold) {
+        Sheet sheet;
+        sheet.canvas.setFontSize(points);
+        sheet.canvas.setBold(bold);
+        sheet.canvas.setCurrentPosition(-90, 50);
+        sheet.canvas.PrintOnCanvas(-48);
+        return sheet.picture();
+    };
+    const QImage small = printed(10, false), large = printed(20, false), bold = printed(10, true);
+    const QRect smallBox = boundsOf(small, isDark), largeBox = boundsOf(large, isDark);
+    QVERIFY(largeBox.height() > 1.6 * smallBox.height());
+    QVERIFY(largeBox.width() > 1.6 * smallBox.width());
+    QVERIFY(countIn(bold, bold.rect(), isDark) > 1.2 * countIn(small, small.rect(), isDark));
+}
+
+void tst_canvas::drawingPastTheEdgeIsClipped() {
+    Sheet sheet;
+    Canvas &c = sheet.canvas;
+    c.PlotLine(-150, 0, 150, 0, Qt::red);
+    QCOMPARE(c.currentPosition(), QPointF(150, 0));
+    QImage picture = sheet.picture();
+    QCOMPARE(countIn(picture, QRect(0, 100, 200, 1), isRed), 200);
+    QCOMPARE(countIn(picture, picture.rect(), isColoured), 200);
+
+    // Wholly outside: nothing shows.
+    c.PlotPoint(150, 150, Qt::blue);
+    c.setDrawWidth(5);
+    c.PlotPoint(-300, 0, Qt::blue);
+    c.PlotLine(-200, 120, 200, 130, Qt::blue);
+    QCOMPARE(countIn(sheet.picture(), QRect(0, 0, 200, 200), isBlue), 0);
+
+    // Across a corner and a left edge: only the part inside.
+    c.PlotPoint(100, -100, Qt::blue);
+    c.setDrawWidth(1);
+    c.setCurrentPosition(-105, 50);
+    c.PrintOnCanvas(-100);
+    picture = sheet.picture();
+    const QRect dot = boundsOf(picture, isBlue);
+    QCOMPARE(dot.bottomRight(), QPoint(199, 199));
+    QVERIFY(dot.width() <= 3 && dot.height() <= 3);
+    const QRect label = boundsOf(picture, isDark, QRect(0, 40, 60, 30));
+    QVERIFY(!label.isNull());
+    QVERIFY(label.left() <= 1);  // its first part is cut off at the edge
+}
+
+void tst_canvas::emptyCanvasDrawsNothingQuietly() {
+    // A canvas of no size has no picture: every operation is harmless and silent.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    Sheet sheet(QSize(0, 0));
+    Canvas &c = sheet.canvas;
+    c.PlotPoint(0, 0);
+    c.PlotLine(-10, 0, 10, 0, Qt::red);
+    c.PlotLineRelative(0, 0, 5, 5);
+    c.PrintOnCanvas(12);
+    c.ClearCanvas();
+    QVERIFY(c.image().isNull());
+    QCOMPARE(c.currentPosition(), QPointF(0, 0));
+}
+
+void tst_canvas::pressAndClickCarryWorldPosition() {
+    Sheet sheet;
+    QVERIFY(showAndWait(sheet.canvas));
+    QSignalSpy pressed(&sheet.canvas, &Canvas::mousePressed);
+    QSignalSpy clicked(&sheet.canvas, &Canvas::clicked);
+
+    QTest::mousePress(&sheet.canvas, Qt::LeftButton, Qt::NoModifier, QPoint(150, 125));
+    QCOMPARE(pressed.count(), 1);
+    QCOMPARE(clicked.count(), 0);  // not before the release
+    QTest::mouseRelease(&sheet.canvas, Qt::LeftButton, Qt::NoModifier, QPoint(150, 125));
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(pressed.at(0).at(0).toInt(), 1);
+    QCOMPARE(pressed.at(0).at(1).toInt(), 0);
+    QCOMPARE(pressed.at(0).at(2).toFloat(), 50.0f);
+    QCOMPARE(pressed.at(0).at(3).toFloat(), -25.0f);
+
+    QTest::mousePress(&sheet.canvas, Qt::RightButton, Qt::ShiftModifier, QPoint(20, 20));
+    QCOMPARE(pressed.count(), 2);
+    QCOMPARE(pressed.at(1).at(0).toInt(), 2);
+    QCOMPARE(pressed.at(1).at(1).toInt(), 1);
+    QCOMPARE(pressed.at(1).at(2).toFloat(), -80.0f);
+    QCOMPARE(pressed.at(1).at(3).toFloat(), 80.0f);
+    QTest::mouseRelease(&sheet.canvas, Qt::RightButton, Qt::ShiftModifier, QPoint(20, 20));
+}
+
+void tst_canvas::drawingSurvivesHideAndShow() {
+    Form1 form;
+    QVERIFY(showAndWait(form));
+    Canvas *c = form.Picture1;
+    c->PlotLine(-50, 50, 50, 50, Qt::red);
+    const QImage before = canvasPicture(c);
+    QVERIFY(anyNear(before, pixelOf(c, 0, 50), 1, isRed));
+
+    form.hide();
+    QVERIFY(showAndWait(form));
+    QCOMPARE(canvasPicture(c), before);
+
+    c->hide();
+    c->show();
+    QCOMPARE(canvasPicture(c), before);
+}
+
+void tst_canvas::backingImageFollowsPixelRatio() {
+    Form1 form;
+    QVERIFY(showAndWait(form));
+    Canvas *c = form.Picture1;
+    const qreal dpr = c->devicePixelRatioF();
+    if (qEnvironmentVariable("QT_SCALE_FACTOR") == QLatin1String("2")) QCOMPARE(dpr, 2.0);
+    QCOMPARE(c->image().size(), c->size() * dpr);
+    QCOMPARE(c->image().devicePixelRatio(), dpr);
+    // The world still spans the widget's logical pixels.
+    QCOMPARE(c->worldToPixel(QPointF(100, -100)), QPointF(c->width(), c->height()));
+}
+
+void tst_canvas::thinStrokesAreSharp() {
+    Form1 form;
+    QVERIFY(showAndWait(form));
+    Canvas *c = form.Picture1;
+    const int dpr = qRound(c->devicePixelRatioF());
+    c->ClearCanvas();
+    c->PlotLine(-80, 33, 80, 33, Qt::black);
+    c->PlotLine(-50, -50, 40, -10, Qt::black);
+    c->PlotPoint(20, 60, Qt::black);
+
+    // Width 1 stays one logical pixel, drawn in whole device pixels: no grey edges, in the
+    // backing image or on the screen.
+    for (const QImage &image : {c->image().convertToFormat(QImage::Format_RGB32),
+                                c->grab().toImage().convertToFormat(QImage::Format_RGB32)}) {
+        QCOMPARE(image.size(), c->size() * dpr);
+        QCOMPARE(countIn(image, image.rect(), [](QColor k) { return !isPure(k); }), 0);
+        const QPoint across = (c->worldToPixel(QPointF(0, 33)) * dpr).toPoint();
+        QCOMPARE(countIn(image, QRect(across.x(), across.y() - 4 * dpr, 1, 8 * dpr), isDark), dpr);
+        const QPoint dot = (c->worldToPixel(QPointF(20, 60)) * dpr).toPoint();
+        QCOMPARE(boundsOf(image, isDark, QRect(dot - QPoint(4, 4) * dpr, QSize(8, 8) * dpr)).size(),
+                 QSize(dpr, dpr));
+    }
+}
+
+void tst_canvas::colourNumbers_data() {
+    QTest::addColumn<quint32>("number");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("red") << 0x0000FFu << QColor(255, 0, 0);
+    QTest::newRow("green") << 0x00FF00u << QColor(0, 255, 0);
+    QTest::newRow("blue") << 0xFF0000u << QColor(0, 0, 255);
+    QTest::newRow("black") << 0u << QColor(0, 0, 0);
+    QTest::newRow("white") << 0xFFFFFFu << QColor(255, 255, 255);
+    QTest::newRow("light cyan") << 0xFFFFC0u << QColor(0xC0, 0xFF, 0xFF);
+    QTest::newRow("bytes in order") << 0x123456u << QColor(0x56, 0x34, 0x12);
+    QTest::newRow("above 24 bits") << 0x010000FFu << QColor(255, 0, 0);
+    QTest::newRow("series-sized") << 99999999u << QColor(0xFF, 0xE0, 0xF5);  // 0x5F5E0FF
+}
+
+void tst_canvas::colourNumbers() {
+    QFETCH(quint32, number);
+    QFETCH(QColor, colour);
+    QCOMPARE(colourFromNumber(number), colour);
+}
+
+void tst_canvas::numberText_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("count");
+    QTest::newRow("42") << 42.0 << " 42 "
+                        << " 42";
+    QTest::newRow("-37") << -37.0 << "-37 "
+                         << "-37";
+    QTest::newRow("0") << 0.0 << " 0 "
+                       << " 0";
+    QTest::newRow("3") << 3.0 << " 3 "
+                       << " 3";
+    QTest::newRow("-100") << -100.0 << "-100 "
+                          << "-100";
+    QTest::newRow("199") << 199.0 << " 199 "
+                         << " 199";
+}
+
+void tst_canvas::numberText() {
+    QFETCH(double, value);
+    QFETCH(QString, number);
+    QFETCH(QString, count);
+    QCOMPARE(::numberText(value), number);
+    QCOMPARE(::countText(value), count);
+}
+
+void tst_canvas::consoleLines_data() {
+    // Items written one after another: "x;" keeps the line, "|" ends the statement.
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("nothing") << ""
+                             << "";
+    QTest::newRow("open line") << "a;b;"
+                               << "ab";
+    QTest::newRow("one line") << "a;b;|"
+                              << "ab";
+    QTest::newRow("two lines") << "a;|b;|"
+                               << "a\nb";
+    QTest::newRow("open after closed") << "a;|b;"
+                                       << "a\nb";
+    QTest::newRow("bare line end") << "a;||b;|"
+                                   << "a\n\nb";
+    QTest::newRow("bare first") << "|a;"
+                                << "\na";
+}
+
+void tst_canvas::consoleLines() {
+    QFETCH(QString, script);
+    QFETCH(QString, text);
+    QWidget surface;
+    TextConsole replay(&surface);
+    QString item;
+    for (QChar ch : script) {
+        if (ch == QLatin1Char(';')) {
+            replay.write(item);
+            item.clear();
+        } else if (ch == QLatin1Char('|')) {
+            replay.endLine();
+        } else {
+            item += ch;
+        }
+    }
+    QCOMPARE(replay.text(), text);
+}
+
+void tst_canvas::runsCarryTheirFontColourAndPlace() {
+    QWidget surface;
+    TextConsole console(&surface);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(10);
+    font.setBold(true);
+    console.setFont(font);
+    console.write(QStringLiteral("a"));
+    console.endLine();
+    console.setColour(Qt::red);
+    console.setFontSize(14);
+    console.write(QStringLiteral("min="));
+    console.writeNumber(-5);
+    console.setColour(Qt::black);
+    console.setFontSize(10);
+    console.write(QStringLiteral("x"));
+    console.endLine();
+    console.endLine();
+    console.writeNumber(7);
+
+    QCOMPARE(console.text(), QStringLiteral("a\nmin=-5 x\n\n 7 "));
+    const auto &runs = console.runs();
+    QCOMPARE(runs.size(), size_t(4));
+    QCOMPARE(runs[1].text, QStringLiteral("min=-5 "));
+    QCOMPARE(runs[1].font.pointSizeF(), 14.0);
+    QCOMPARE(runs[1].colour, QColor(Qt::red));
+    QCOMPARE(runs[2].text, QStringLiteral("x"));
+    QCOMPARE(runs[2].font.pointSizeF(), 10.0);
+    QCOMPARE(runs[2].colour, QColor(Qt::black));
+
+    // Items follow each other on their line; a line end, bare or not, starts the next line.
+    const QFontMetricsF big(runs[1].font, &surface);
+    QCOMPARE(runs[0].topLeft, QPointF(0, 0));
+    QCOMPARE(runs[1].topLeft.x(), 0.0);
+    QVERIFY(runs[1].topLeft.y() > 0);
+    QCOMPARE(runs[2].topLeft.y(), runs[1].topLeft.y());
+    QCOMPARE(runs[2].topLeft.x(), big.horizontalAdvance(runs[1].text));
+    QCOMPARE(runs[3].topLeft.x(), 0.0);
+    const QFontMetricsF normal(runs[2].font, &surface);
+    QVERIFY(runs[3].topLeft.y() >= runs[1].topLeft.y() + 2 * normal.height() - 0.5);
+}
+
+void tst_canvas::clearConsole() {
+    QWidget surface;
+    TextConsole console(&surface);
+    console.write(QStringLiteral("one"));
+    console.endLine();
+    console.write(QStringLiteral("two"));
+    console.ClearConsole();
+    QCOMPARE(console.text(), QString());
+    QVERIFY(console.runs().empty());
+    console.write(QStringLiteral("three"));
+    QCOMPARE(console.text(), QStringLiteral("three"));
+    QCOMPARE(console.runs().front().topLeft, QPointF(0, 0));
+}
+
+void tst_canvas::consoleIsPaintedOnTheWindow() {
+    Form1 form;
+    QVERIFY(showAndWait(form));
+    form.console.setColour(Qt::red);
+    form.console.write(QStringLiteral("ЖЖЖЖ"));
+    form.console.endLine();
+    form.console.setColour(Qt::blue);
+    form.console.write(QStringLiteral("ЖЖЖЖ"));
+    const QImage shot = form.grab().toImage().scaled(form.size());
+    const QRect red = boundsOf(shot, isRed, QRect(0, 0, 200, 100));
+    const QRect blue = boundsOf(shot, isBlue, QRect(0, 0, 200, 100));
+    QVERIFY(!red.isNull() && red.left() < 5 && red.top() < 10);
+    QVERIFY(!blue.isNull() && blue.top() > red.bottom());
+
+    form.console.ClearConsole();
+    const QImage cleared = form.grab().toImage().scaled(form.size());
+    QCOMPARE(countIn(cleared, QRect(0, 0, 200, 100), isRed), 0);
+    QCOMPARE(countIn(cleared, QRect(0, 0, 200, 100), isBlue), 0);
+}
+
+void tst_canvas::gridStorageOrder_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("i");
+    QTest::addColumn<int>("j");
+    QTest::newRow("1") << 1 << 1 << 1;
+    QTest::newRow("2") << 2 << 2 << 1;
+    QTest::newRow("10") << 10 << 10 << 1;
+    QTest::newRow("11") << 11 << 1 << 2;
+    QTest::newRow("57") << 57 << 7 << 6;
+    QTest::newRow("100") << 100 << 10 << 10;
+}
+
+void tst_canvas::gridStorageOrder() {
+    QFETCH(int, position);
+    QFETCH(int, i);
+    QFETCH(int, j);
+    Workbench wb;
+    for (int a = 1; a <= 10; ++a)
+        for (int b = 1; b <= 10; ++b) wb.Array2[a][b] = float(a * 100 + b);
+    FlattenGrid(wb);
+    QCOMPARE(wb.Array1[position], float(i * 100 + j));
+
+    wb.Array1[position] = -7;
+    UnflattenGrid(wb);
+    QCOMPARE(wb.Array2[i][j], -7.0f);
+}
+
+void tst_canvas::flattenThenUnflattenKeepsTheGrid() {
+    Workbench wb;
+    for (int a = 1; a <= 10; ++a)
+        for (int b = 1; b <= 10; ++b) wb.Array2[a][b] = float(11 * a - 17 * b);  // all different
+    wb.MinValue = 5;
+    const Workbench before = wb;
+    FlattenGrid(wb);
+    // Every position is filled, each from a different cell.
+    QList<float> seen(wb.Array1 + 1, wb.Array1 + 101);
+    std::sort(seen.begin(), seen.end());
+    QList<float> cells;
+    for (int a = 1; a <= 10; ++a)
+        for (int b = 1; b <= 10; ++b) cells << before.Array2[a][b];
+    std::sort(cells.begin(), cells.end());
+    QCOMPARE(seen, cells);
+
+    for (auto &column : wb.Array2)
+        for (float &cell : column) cell = 99;
+    UnflattenGrid(wb);
+    for (int a = 1; a <= 10; ++a)
+        for (int b = 1; b <= 10; ++b) QCOMPARE(wb.Array2[a][b], before.Array2[a][b]);
+    QCOMPARE(wb.MinValue, 5.0f);
+}
+
+QTEST_MAIN(tst_canvas)
+#include "tst_canvas.moc"
