@@ -9,7 +9,7 @@ packages=(
 )
 if [ "${1:-}" = "--test" ]; then
   packages+=(xvfb x11-utils xdotool imagemagick libbenchmark-dev librapidcheck-dev
-             desktop-file-utils appstream valgrind)
+             desktop-file-utils appstream valgrind time)
 fi
 
 missing=()

@@ -107,11 +107,12 @@ bool Canvas::restoreKeptPicture() {
     ensureImage();
     if (!clearPending_) return false;  // only a cleared canvas starts alike every time
     const PictureKey key = pictureKey();
-    if (kept_ && kept_->key == key) {
+    for (const KeptPicture &kept : kept_) {
+        if (!(kept.key == key)) continue;
         endPainter();
-        image_ = kept_->image;
+        image_ = kept.image;
         clearPending_ = false;
-        current_ = kept_->current;
+        current_ = kept.current;
         requested_ = rect();
         update();
         return true;
@@ -124,7 +125,8 @@ void Canvas::keepPicture() {
     if (!recording_) return;
     materialize();
     endPainter();  // the kept image must not be drawn on through an open painter
-    kept_ = KeptPicture{*recording_, image_, current_};
+    kept_.insert(kept_.begin(), KeptPicture{*recording_, image_, current_});
+    if (kept_.size() > kKeptPictures) kept_.pop_back();
     recording_.reset();
 }
 

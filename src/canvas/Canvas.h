@@ -17,6 +17,7 @@
 #include <QWidget>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "canvas/WorldMap.h"
 
@@ -122,7 +123,10 @@ private:
     mutable std::unique_ptr<QPainter> painter_;
     mutable bool clearPending_ = false;  // the image is logically white
     QRect requested_;                    // repaint asked for since the last paint
-    std::optional<KeptPicture> kept_;
+    // The last pictures kept, newest first: one per size class, so a resize there and back
+    // copies both.
+    static constexpr size_t kKeptPictures = 2;
+    std::vector<KeptPicture> kept_;
     std::optional<PictureKey> recording_;
     std::optional<QFont> font_;
     std::optional<QFontMetricsF> fontMetrics_;
