@@ -398,19 +398,19 @@ void tst_canvas::consoleLines() {
     QFETCH(QString, script);
     QFETCH(QString, text);
     QWidget surface;
-    TextConsole replay(&surface);
+    TextConsole console(&surface);
     QString item;
     for (QChar ch : script) {
         if (ch == QLatin1Char(';')) {
-            replay.write(item);
+            console.write(item);
             item.clear();
         } else if (ch == QLatin1Char('|')) {
-            replay.endLine();
+            console.endLine();
         } else {
             item += ch;
         }
     }
-    QCOMPARE(replay.text(), text);
+    QCOMPARE(console.text(), text);
 }
 
 void tst_canvas::runsCarryTheirFontColourAndPlace() {
