@@ -147,6 +147,12 @@ private slots:
         QCOMPARE(console->parent(), accessibleOf(&form));
         QCOMPARE(accessibleOf(&form)->indexOfChild(console), accessibleOf(&form)->childCount() - 1);
         QVERIFY(console->text(QAccessible::Value).isEmpty());
+        // Pointing at the text surface finds the console, at a control the control.
+        const QPoint onSurface = form.mapToGlobal(QPoint(5, 5));
+        QCOMPARE(accessibleOf(&form)->childAt(onSurface.x(), onSurface.y()), console);
+        const QPoint onButton = form.Command1->mapToGlobal(QPoint(5, 5));
+        QCOMPARE(accessibleOf(&form)->childAt(onButton.x(), onButton.y()),
+                 accessibleOf(form.Command1));
 
         form.on_Command1_clicked();
         QString listing;

@@ -40,6 +40,11 @@ public:
         if (child == console()) return QAccessibleWidget::childCount();
         return QAccessibleWidget::indexOfChild(child);
     }
+    // The console lies under every control, so a point off the controls is the console.
+    QAccessibleInterface *childAt(int x, int y) const override {
+        if (QAccessibleInterface *control = QAccessibleWidget::childAt(x, y)) return control;
+        return rect().contains(x, y) ? console() : nullptr;
+    }
 
 private:
     QAccessibleInterface *console() const {
