@@ -9,6 +9,7 @@
 #include "canvas/Colour.h"
 #include "form/Design.h"
 #include "form/Form1.h"
+#include "form/Texts.h"
 #include "support/TestSupport.h"
 
 using namespace testsupport;
@@ -123,6 +124,31 @@ private slots:
         handler(form);
         const QImage screen = onScreen(form).copy(form.Picture1->geometry());
         QCOMPARE(screen, form.Picture1->image().convertToFormat(QImage::Format_RGB32));
+    }
+
+    // A console line grows by each item's width and the kerning where it joins the line, yet
+    // ends where the whole line, measured at once, ends: in every console font.
+    void consoleLineWidthIsTheMeasuredWidth_data() {
+        QTest::addColumn<double>("points");
+        QTest::newRow("10 points") << 10.0;
+        QTest::newRow("14 points, result lines") << 14.0;
+        QTest::newRow("20 points, large window") << 20.0;
+    }
+    void consoleLineWidthIsTheMeasuredWidth() {
+        QFETCH(double, points);
+        Form1 form;
+        TextConsole &console = form.console;
+        console.setFontSize(points);
+        for (const char *label : {Text::MinIs, Text::MaxIs, Text::GridMaxIs}) {
+            console.write(QString::fromUtf8(label));
+            console.writeNumber(-7);
+            console.endLine();
+        }
+        for (int v = -100; v <= 100; ++v) console.writeNumber(v);
+        console.endLine();
+        QCOMPARE(console.runs().size(), size_t(4));
+        for (const TextConsole::Run &run : console.runs())
+            QCOMPARE(run.width, QFontMetricsF(run.font, &form).horizontalAdvance(run.text));
     }
 
     // Clearing the console repaints where its text stood, large red result lines included.

@@ -177,6 +177,13 @@ const QFontMetricsF &Canvas::canvasMetrics() {
     return *fontMetrics_;
 }
 
+qreal Canvas::textWidth(const QString &text) {
+    auto known = textWidths_.constFind(text);
+    if (known == textWidths_.constEnd())
+        known = textWidths_.insert(text, canvasMetrics().horizontalAdvance(text));
+    return *known;
+}
+
 void Canvas::PrintOnCanvas(double number) {
     ensureImage();
     const QString text = numberText(number);
@@ -188,7 +195,7 @@ void Canvas::PrintOnCanvas(double number) {
         p.setFont(canvasFont());
         p.setPen(foreColour_);
         p.drawText(QPointF(at.x(), at.y() + fm.ascent()), text);
-        touch(QRectF(at, QSizeF(fm.horizontalAdvance(text), fm.height())));
+        touch(QRectF(at, QSizeF(textWidth(text), fm.height())));
     }
     current_ = {map_.left(), current_.y() + fm.height() * map_.worldPerPixelY()};
 }

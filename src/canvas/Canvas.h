@@ -12,6 +12,7 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
@@ -113,9 +114,11 @@ private:
     void touch(QRectF pixelRect);
     const QFont &canvasFont();
     const QFontMetricsF &canvasMetrics();
+    qreal textWidth(const QString &text);
     void forgetFont() {
         font_.reset();
         fontMetrics_.reset();
+        textWidths_.clear();
     }
     PictureKey pictureKey() const;
 
@@ -130,6 +133,7 @@ private:
     std::optional<PictureKey> recording_;
     std::optional<QFont> font_;
     std::optional<QFontMetricsF> fontMetrics_;
+    QHash<QString, qreal> textWidths_;  // in the canvas font; the numbers repeat
     WorldMap map_;
     int drawWidth_ = 1;
     QColor foreColour_;

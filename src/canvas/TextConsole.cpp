@@ -92,10 +92,18 @@ void TextConsole::write(const QString &text) {
     // Items of one font and colour that follow each other on a line share a run.
     const bool extend = lineOpen_ && !runs_.empty() && runs_.back().font == font_ &&
                         runs_.back().colour == colour_;
-    if (!extend) runs_.push_back({QString(), font_, colour_, position_});
+    if (!extend) runs_.push_back({QString(), font_, colour_, position_, 0});
     Run &run = runs_.back();
+    // The run grows by the new text's width and whatever kerning joins it to the run's last
+    // letter, so a long line is not measured again at every item.
+    if (run.text.isEmpty() || run.text.back().isSurrogate()) {
+        run.width = fm.horizontalAdvance(run.text + text);
+    } else {
+        const QString last(run.text.back());
+        run.width += fm.horizontalAdvance(last + text) - fm.horizontalAdvance(last);
+    }
     run.text += text;
-    const qreal right = run.topLeft.x() + fm.horizontalAdvance(run.text);
+    const qreal right = run.topLeft.x() + run.width;
     const QRectF written(QPointF(position_.x(), run.topLeft.y()),
                          QSizeF(right - position_.x(), fm.height()));
     surface_->update(written.toAlignedRect().adjusted(-2, -2, 2, 2));

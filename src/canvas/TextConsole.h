@@ -22,6 +22,7 @@ public:
         QFont font;
         QColor colour;
         QPointF topLeft;
+        qreal width;  // the text's horizontal advance
     };
 
     explicit TextConsole(QWidget *surface) : surface_(surface) {}
