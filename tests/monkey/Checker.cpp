@@ -1,0 +1,456 @@
+// The invariants the monkey checks after every event, and the hooks that tell it what the
+// event set off: which click handlers ran, and what each press on the canvas should have done.
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+#include <QWindow>
+#include <algorithm>
+#include <cmath>
+
+#include "form/Form1.h"
+#include "form/Texts.h"
+#include "monkey/Monkey.h"
+#include "monkey/Oracle.h"
+
+namespace monkey {
+
+namespace {
+QString u(const char *s) { return QString::fromUtf8(s); }
+
+// The anchoring table: left = W - a, top = H - b, in twips.
+struct Anchor {
+    const char *name;
+    int a, b;
+};
+const Anchor kAnchors[] = {
+    {"Label2", 3600, 8100},    {"Command1", 1600, 1500},  {"Command2", 3500, 5300},
+    {"Command15", 1600, 750},  {"Command4", 1600, 2300},  {"Command5", 1600, 3100},
+    {"Command11", 1600, 3900}, {"Command14", 1600, 4600}, {"Command8", 1600, 5300},
+    {"Command7", 1600, 6000},  {"Command3", 3500, 6000},  {"Command16", 3500, 750},
+    {"Command6", 3500, 1500},  {"Command9", 3500, 2300},  {"Command10", 3500, 3100},
+    {"Command12", 3500, 3900}, {"Command13", 3500, 4600}, {"Check1", 5000, 750},
+    {"Label1", 11000, 750},    {"HScroll1", 3500, 6600},
+};
+int px(double twips) { return static_cast<int>(std::round(twips / 15)); }
+
+QString scoreText(int right, int errors) {
+    return u(Text::ScoreRight) + QStringLiteral(" %1").arg(right) + u(Text::ScoreErrors) +
+           QStringLiteral(" %1").arg(errors) + u(Text::ScoreTail);
+}
+
+const QSet<QString> &label1Texts() {
+    static const QSet<QString> texts = [] {
+        QSet<QString> s;
+        for (const char *t : {Text::Label1Start, Text::MakeArray1, Text::MakeArray2,
+                              Text::MakeAnyArray, Text::TurnOnLines, Text::Array1Made,
+                              Text::Array2Made, Text::Array1MinFound, Text::Array1MaxFound,
+                              Text::Array2MinFound, Text::Array2MaxFound, Text::Array1SortedUp,
+                              Text::Array1SortedDown, Text::Array2SortedUp, Text::Array2SortedDown})
+            s.insert(u(t));
+        return s;
+    }();
+    return texts;
+}
+
+const QSet<QString> &label2Texts() {
+    static const QSet<QString> texts = [] {
+        QSet<QString> s{QString()};
+        for (const char *t : {Text::Label2Start, Text::Right, Text::Wrong, Text::Task1, Text::Task2,
+                              Text::HelpMin, Text::HelpMax, Text::HelpSortUp, Text::HelpSortDown})
+            s.insert(u(t));
+        // A score follows two right answers (with up to three errors), four errors (with up
+        // to one right answer), or a right-button press at any counts the quiz can hold.
+        for (int right = 0; right <= 2; ++right)
+            for (int errors = 0; errors <= 4; ++errors)
+                if (!(right == 2 && errors == 4)) s.insert(scoreText(right, errors));
+        return s;
+    }();
+    return texts;
+}
+
+// A console line: empty, a listing of ten number items, or a search result.
+bool consoleLineOk(const QString &line) {
+    static const QRegularExpression listing(QStringLiteral("^(?:[ -]\\d+ ){10}$"));
+    static const QRegularExpression result(QStringLiteral("^(?:min=|max=|max =)[ -]\\d+ $"));
+    static const QRegularExpression number(QStringLiteral("[ -](\\d+) "));
+    if (line.isEmpty()) return true;
+    if (!listing.match(line).hasMatch() && !result.match(line).hasMatch()) return false;
+    for (auto it = number.globalMatch(line); it.hasNext();)
+        if (it.next().captured(1).toInt() > 100) return false;
+    return true;
+}
+
+bool whole(float v) { return std::isfinite(v) && std::floor(v) == v && std::abs(v) <= 100; }
+
+int buttonCode(Qt::MouseButton b) { return b == Qt::LeftButton ? 1 : b == Qt::RightButton ? 2 : 0; }
+
+std::vector<double> sorted(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+bool sameLine(const Workbench &a, const Workbench &b) {
+    return std::equal(a.Array1 + 1, a.Array1 + 11, b.Array1 + 1);
+}
+bool sameGrid(const Workbench &a, const Workbench &b) {
+    for (int i = 1; i <= 10; ++i)
+        for (int j = 1; j <= 10; ++j)
+            if (a.Array2[i][j] != b.Array2[i][j]) return false;
+    return true;
+}
+}  // namespace
+
+struct Checker::Hooks : QObject {
+    Form1 &form;
+    QColor startColour;
+    Workbench before;           // at the start of the event
+    Workbench reference;        // before the next handler
+    std::vector<int> handlers;  // controls whose click handler ran in this event
+    std::optional<Failure> fault;
+
+    // The press being handled: what the canvas received and the window before it.
+    struct Press {
+        int button;
+        QPointF world;
+        double slack;
+        Workbench wb;
+        QString label2;
+    };
+    std::optional<Press> press;
+    int pressEvents = 0, pressSignals = 0, clicksExpected = 0, insideReleases = 0, clicks = 0;
+    // Totals over the run, to show what the stream reached.
+    long handlerRuns[18] = {}, pressesSeen = 0, rights = 0, wrongs = 0, scores = 0,
+         canvasClicks = 0;
+
+    explicit Hooks(Form1 &f) : form(f), startColour(f.Picture1->foreColour()) {
+        form.Picture1->installEventFilter(this);
+        for (int n = 1; n <= 16; ++n)
+            connect(form.findChild<QPushButton *>(QStringLiteral("Command%1").arg(n)),
+                    &QPushButton::clicked, this, [this, n] { handlerRan(n); });
+        connect(form.Check1, &QCheckBox::toggled, this, [this] { handlerRan(17); });
+        connect(form.Picture1, &Canvas::mousePressed, this,
+                [this](int, int, float, float) { pressHandled(); });
+        connect(form.Picture1, &Canvas::clicked, this, [this] { ++clicks, ++canvasClicks; });
+    }
+
+    void raise(const QString &check, const QString &detail) {
+        if (!fault) fault = Failure{-1, check, detail};
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override {
+        const QEvent::Type t = event->type();
+        if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick) {
+            auto *me = static_cast<QMouseEvent *>(event);
+            const QPointF p = me->position();
+            const QSizeF size = form.Picture1->size();
+            const QPointF fromPixel(-100 + 200 * p.x() / size.width(),
+                                    100 - 200 * p.y() / size.height());
+            press = Press{buttonCode(me->button()), intendedWorld.value_or(fromPixel),
+                          intendedWorld ? 0.0 : 1e-4, form.wb, form.Label2->text()};
+            ++pressEvents;
+        } else if (t == QEvent::MouseButtonRelease) {
+            auto *me = static_cast<QMouseEvent *>(event);
+            const bool inside = form.Picture1->rect().contains(me->position().toPoint());
+            if (inside) ++insideReleases;
+            if (me->button() == Qt::LeftButton && inside) ++clicksExpected;
+        }
+        return false;
+    }
+
+    // Runs after the program's own press handler.
+    void pressHandled() {
+        ++pressSignals;
+        if (!press)
+            return raise(QStringLiteral("press"), QStringLiteral("a press signal with no press"));
+        const Press p = *press;
+        press.reset();
+        const Workbench &w = p.wb;
+        const int right = int(w.CorrectCount), errors = w.ErrorCount;
+        const bool judged =
+            p.button == 1 && (w.Array1Active || w.Array2Active) && right < 2 && errors < 4;
+        const Verdict verdict = judge(w, p.world, p.slack);
+        auto outcome = [&](bool isRight) {
+            int r = right, e = errors;
+            QString label = p.label2;
+            if (judged) {
+                (isRight ? r : e) += 1;
+                label = u(isRight ? Text::Right : Text::Wrong);
+            }
+            if (p.button == 2 || e > 3 || r >= 2) {
+                label = scoreText(r, e);
+                r = e = 0;
+            }
+            return std::make_tuple(label, r, e);
+        };
+        const auto actual = std::make_tuple(form.Label2->text(), int(form.wb.CorrectCount),
+                                            int(form.wb.ErrorCount));
+        const bool ok = verdict == Verdict::EitherWay
+                            ? actual == outcome(true) || actual == outcome(false)
+                            : actual == outcome(verdict == Verdict::Right);
+        ++pressesSeen;
+        const QString shown = std::get<0>(actual);
+        rights += shown == u(Text::Right);
+        wrongs += shown == u(Text::Wrong);
+        scores += shown.startsWith(u(Text::ScoreRight)) && (p.button == 2 || judged);
+        if (!ok) {
+            const auto want = outcome(verdict == Verdict::Right);
+            raise(QStringLiteral("quiz verdict"),
+                  QStringLiteral("button %1 at world (%2, %3), counts %4/%5: Label2 \"%6\" with "
+                                 "counts %7/%8, expected \"%9\" with %10/%11")
+                      .arg(p.button)
+                      .arg(p.world.x(), 0, 'g', 10)
+                      .arg(p.world.y(), 0, 'g', 10)
+                      .arg(right)
+                      .arg(errors)
+                      .arg(std::get<0>(actual))
+                      .arg(std::get<1>(actual))
+                      .arg(std::get<2>(actual))
+                      .arg(std::get<0>(want))
+                      .arg(std::get<1>(want))
+                      .arg(std::get<2>(want)));
+        }
+    }
+
+    // Runs after the program's click handler of control n (17 is Check1).
+    void handlerRan(int n) {
+        handlers.push_back(n);
+        ++handlerRuns[n];
+        const Workbench &was = reference;
+        const Workbench &now = form.wb;
+        struct SortButton {
+            int n;
+            bool grid, ascending;
+            const char *hint;
+        };
+        const SortButton sorts[] = {{11, false, true, Text::MakeArray1},
+                                    {14, false, false, Text::MakeArray1},
+                                    {13, true, true, Text::MakeArray2},
+                                    {12, true, false, Text::MakeArray2}};
+        for (const SortButton &s : sorts) {
+            if (s.n != n) continue;
+            if (!(s.grid ? was.Array2Active : was.Array1Active)) {
+                if (!sameLine(was, now) || !sameGrid(was, now) || form.Label1->text() != u(s.hint))
+                    raise(QStringLiteral("sort guard"),
+                          QStringLiteral("Command%1 without its array changed something").arg(n));
+                continue;
+            }
+            const std::vector<double> old = currentValues(was), fresh = currentValues(now);
+            std::vector<double> ordered = sorted(old);
+            if (!s.ascending) std::reverse(ordered.begin(), ordered.end());
+            if (fresh != ordered)
+                raise(QStringLiteral("sort"),
+                      QStringLiteral("Command%1 did not give the values in order").arg(n));
+        }
+        if (n == 1 || n == 6) {
+            const bool grid = n == 6;
+            const double lowest = grid ? -89 : -99;
+            const std::vector<double> v = currentValues(now);
+            const bool kindOk = grid ? (now.Array2Active && !now.Array1Active)
+                                     : (now.Array1Active && !now.Array2Active);
+            const bool rangeOk = std::all_of(v.begin(), v.end(), [&](double x) {
+                return x >= lowest && x <= 100 && std::floor(x) == x;
+            });
+            if (!kindOk || v.size() != (grid ? 100u : 10u) || !rangeOk)
+                raise(QStringLiteral("generation"),
+                      QStringLiteral("Command%1 made a wrong array").arg(n));
+        }
+        reference = form.wb;
+    }
+
+    void pressHandledCountCheck() {
+        if (pressEvents != pressSignals)
+            raise(QStringLiteral("press count"),
+                  QStringLiteral("%1 presses reached the canvas, %2 were handled")
+                      .arg(pressEvents)
+                      .arg(pressSignals));
+        // A left release on the canvas clicks it; a release beside it never does.
+        if (clicks < clicksExpected || clicks > insideReleases)
+            raise(QStringLiteral("canvas click"),
+                  QStringLiteral("%1 clicks for %2 left releases of %3 on the canvas")
+                      .arg(clicks)
+                      .arg(clicksExpected)
+                      .arg(insideReleases));
+    }
+};
+
+Checker::Checker(Form1 &form) : form_(form), hooks_(std::make_unique<Hooks>(form)) {}
+Checker::~Checker() = default;
+
+QString Checker::summary() const {
+    const Hooks &h = *hooks_;
+    QString runs;
+    for (int n = 1; n <= 17; ++n)
+        runs += QStringLiteral(" %1:%2")
+                    .arg(n < 17 ? QStringLiteral("C%1").arg(n) : QStringLiteral("Check1"))
+                    .arg(h.handlerRuns[n]);
+    return QStringLiteral(
+               "handlers%1; canvas presses %2 (right %3, wrong %4, scores %5), "
+               "canvas clicks %6")
+        .arg(runs)
+        .arg(h.pressesSeen)
+        .arg(h.rights)
+        .arg(h.wrongs)
+        .arg(h.scores)
+        .arg(h.canvasClicks);
+}
+
+void Checker::beforeEvent() {
+    Hooks &h = *hooks_;
+    h.before = h.reference = form_.wb;
+    h.handlers.clear();
+    h.fault.reset();
+    h.press.reset();
+    h.pressEvents = h.pressSignals = h.clicksExpected = h.insideReleases = h.clicks = 0;
+}
+
+std::optional<Failure> Checker::afterEvent() {
+    Hooks &h = *hooks_;
+    h.pressHandledCountCheck();
+    if (h.fault) return h.fault;
+    // The arrays and the quiz targets change only through the buttons that make or sort.
+    auto ran = [&](std::initializer_list<int> ns) {
+        return std::any_of(ns.begin(), ns.end(), [&](int n) {
+            return std::find(h.handlers.begin(), h.handlers.end(), n) != h.handlers.end();
+        });
+    };
+    const Workbench &was = h.before, &now = form_.wb;
+    if (!sameGrid(was, now) && !ran({6, 12, 13}))
+        return Failure{-1, QStringLiteral("stray write"), QStringLiteral("the grid changed")};
+    if (was.Array1Active && now.Array1Active && !sameLine(was, now) && !ran({1, 11, 14}))
+        return Failure{-1, QStringLiteral("stray write"), QStringLiteral("Array1 changed")};
+    if ((was.MinIndex != now.MinIndex || was.MaxIndex != now.MaxIndex) && !ran({1, 6}))
+        return Failure{-1, QStringLiteral("stray write"), QStringLiteral("a quiz target moved")};
+    return checkState();
+}
+
+std::optional<Failure> Checker::checkState() {
+    const Form1 &f = form_;
+    const Workbench &wb = f.wb;
+    auto fail = [](const char *check, const QString &detail) {
+        return std::optional<Failure>(Failure{-1, QString::fromLatin1(check), detail});
+    };
+    if (wb.Array1Active && wb.Array2Active)
+        return fail("modes", QStringLiteral("both arrays active"));
+    for (int k = 1; k <= 100; ++k)
+        if (!whole(wb.Array1[k]))
+            return fail("values", QStringLiteral("Array1(%1) = %2").arg(k).arg(wb.Array1[k]));
+    for (int i = 1; i <= 10; ++i)
+        for (int j = 1; j <= 10; ++j)
+            if (!whole(wb.Array2[i][j]))
+                return fail(
+                    "values",
+                    QStringLiteral("Array2(%1, %2) = %3").arg(i).arg(j).arg(wb.Array2[i][j]));
+    if (!(wb.CorrectCount == 0 || wb.CorrectCount == 1) || wb.ErrorCount < 0 || wb.ErrorCount > 3)
+        return fail("counts", QStringLiteral("CorrectCount %1, ErrorCount %2")
+                                  .arg(wb.CorrectCount)
+                                  .arg(wb.ErrorCount));
+    if (wb.MarkMin && wb.MarkMax) return fail("marks", QStringLiteral("both marks set"));
+
+    const Canvas &c = *f.Picture1;
+    if (c.drawWidth() != 1)
+        return fail("canvas state", QStringLiteral("draw width %1").arg(c.drawWidth()));
+    if (c.foreColour() != QColor(Qt::black) && c.foreColour() != hooks_->startColour)
+        return fail("canvas state", QStringLiteral("fore colour %1").arg(c.foreColour().name()));
+    if (c.bold()) return fail("canvas state", QStringLiteral("bold on"));
+    if (c.fontSize() != 10)
+        return fail("canvas state", QStringLiteral("font %1").arg(c.fontSize()));
+    if (!c.size().isEmpty() &&
+        (c.image().isNull() || c.image().size() != c.size() * c.devicePixelRatioF()))
+        return fail("canvas image", QStringLiteral("image %1 x %2 for a canvas of %3 x %4")
+                                        .arg(c.image().width())
+                                        .arg(c.image().height())
+                                        .arg(c.width())
+                                        .arg(c.height()));
+
+    if (!label1Texts().contains(f.Label1->text()))
+        return fail("texts", QStringLiteral("Label1 \"%1\"").arg(f.Label1->text()));
+    if (!label2Texts().contains(f.Label2->text()))
+        return fail("texts", QStringLiteral("Label2 \"%1\"").arg(f.Label2->text()));
+    if (f.Command2->text() != u(Text::Question1) && f.Command2->text() != u(Text::Question2))
+        return fail("texts", QStringLiteral("Command2 \"%1\"").arg(f.Command2->text()));
+    const QStringList lines = f.consoleText().split(QLatin1Char('\n'));
+    for (const QString &line : lines)
+        if (!consoleLineOk(line)) return fail("console", QStringLiteral("line \"%1\"").arg(line));
+
+    // Help pictures: picture k shows exactly while the scroll bar stands at k.
+    const QLabel *images[] = {f.Image1, f.Image2, f.Image3, f.Image4};
+    for (int k = 1; k <= 4; ++k)
+        if (images[k - 1]->isVisibleTo(&form_) != (f.HScroll1->value() == k))
+            return fail("help pictures", QStringLiteral("Image%1 visible %2 at scroll value %3")
+                                             .arg(k)
+                                             .arg(images[k - 1]->isVisibleTo(&form_))
+                                             .arg(f.HScroll1->value()));
+
+    // Layout against the lower right corner, from the table's numbers.
+    const int W = f.width() * 15, H = f.height() * 15;
+    for (const Anchor &a : kAnchors) {
+        const QWidget *w = f.findChild<QWidget *>(QLatin1String(a.name));
+        const QPoint want(px(W - a.a), px(H - a.b));
+        if (w->pos() != want)
+            return fail("layout",
+                        QStringLiteral("%1 at (%2, %3), expected (%4, %5) for %6 x %7 twips")
+                            .arg(QLatin1String(a.name))
+                            .arg(w->x())
+                            .arg(w->y())
+                            .arg(want.x())
+                            .arg(want.y())
+                            .arg(W)
+                            .arg(H));
+    }
+    const bool large = W >= 20000 || H >= 10000;
+    const QRect canvasWant(px(W - (large ? 12000 : 11000)), px(H - (large ? 9150 : 8150)),
+                           px(large ? 8335 : 7335), px(large ? 8335 : 7335));
+    if (c.geometry() != canvasWant)
+        return fail("layout", QStringLiteral("Picture1 at %1,%2 %3x%4 for %5 x %6 twips")
+                                  .arg(c.x())
+                                  .arg(c.y())
+                                  .arg(c.width())
+                                  .arg(c.height())
+                                  .arg(W)
+                                  .arg(H));
+    const double consolePoints = f.console.font().pointSizeF();
+    if (consolePoints != 10 && consolePoints != 20)
+        return fail("layout", QStringLiteral("console font %1").arg(consolePoints));
+    return std::nullopt;
+}
+
+long Checker::handlerRuns(int control) const { return hooks_->handlerRuns[control]; }
+
+std::optional<Failure> run(const std::vector<Event> &events, std::uint64_t programSeed, bool trace,
+                           const std::function<void(const Checker &)> &atEnd) {
+    // The simulated mouse clock grows by half a second a click; long shrinking sessions
+    // would carry it past the range of its int.
+    if (QTest::lastMouseTimestamp > 1'000'000'000) QTest::lastMouseTimestamp = 0;
+    Form1 form;
+    form.rng.seed(programSeed);
+    form.rng.setClock([] { return 36000.0; });
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        return Failure{-1, QStringLiteral("start"), QStringLiteral("window not exposed")};
+    // Keys go to the focus widget of the active window, as on the pupil's desktop.
+    form.activateWindow();
+    if (!QTest::qWaitForWindowActive(&form))
+        return Failure{-1, QStringLiteral("start"), QStringLiteral("window not active")};
+    Checker checker(form);
+    if (auto f = checker.checkState()) return f;
+    for (std::size_t n = 0; n < events.size(); ++n) {
+        const Event &e = events[n];
+        if (trace) qInfo("event %zu: %s", n, qPrintable(describe(e)));
+        checker.beforeEvent();
+        perform(form, e);
+        // Paints now and then, so the paint handlers run too without costing every event.
+        if (n % 8 == 7 || e.kind == Kind::Resize) QCoreApplication::processEvents();
+        if (auto f = checker.afterEvent()) {
+            f->index = static_cast<int>(n);
+            return f;
+        }
+    }
+    if (atEnd) atEnd(checker);
+    form.close();
+    return std::nullopt;
+}
+
+}  // namespace monkey

@@ -1,0 +1,318 @@
+// The pupil's inputs: how they are drawn at random, named, and performed on the window.
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+#include <QWindow>
+#include <cmath>
+
+#include "form/Form1.h"
+#include "monkey/Monkey.h"
+#include "monkey/Oracle.h"
+
+namespace monkey {
+
+namespace {
+const Qt::MouseButton kButtons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton,
+                                    Qt::BackButton, Qt::ForwardButton};
+const char *const kButtonNames[] = {"left", "right", "middle", "back", "forward"};
+const Qt::KeyboardModifiers kModifiers[] = {Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier,
+                                            Qt::AltModifier};
+const Qt::Key kScrollKeys[] = {Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Home, Qt::Key_End,
+                               Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Up,   Qt::Key_Down};
+const Qt::Key kFocusKeys[] = {Qt::Key_Space, Qt::Key_Space,  Qt::Key_Space,   Qt::Key_Space,
+                              Qt::Key_Tab,   Qt::Key_Tab,    Qt::Key_Backtab, Qt::Key_Left,
+                              Qt::Key_Right, Qt::Key_Return, Qt::Key_Home,    Qt::Key_End};
+// Offsets from a target point, in world units: the box edges, just inside and just outside.
+const double kEdgeOffsets[] = {-1, 1, -1.001, 1.001, -0.999, 0.999, 0, -2, 2};
+// Where the release of a canvas press goes.
+enum Release { SamePoint, ElsewhereOnCanvas, BesideCanvas, OutsideWindow, ReleaseKinds };
+const char *const kReleaseNames[] = {"same point", "elsewhere on canvas", "beside canvas",
+                                     "outside window"};
+
+template <class T, std::size_t N>
+int pick(std::mt19937_64 &gen, const T (&)[N]) {
+    return static_cast<int>(std::uniform_int_distribution<std::size_t>(0, N - 1)(gen));
+}
+int uniform(std::mt19937_64 &gen, int lo, int hi) {
+    return std::uniform_int_distribution<int>(lo, hi)(gen);
+}
+double fraction(std::mt19937_64 &gen) {
+    // Now and then the very first or very last pixel.
+    const int r = uniform(gen, 0, 9);
+    if (r == 0) return 0;
+    if (r == 1) return 0.999999;
+    return std::uniform_real_distribution<double>(0, 1)(gen);
+}
+int mouseButton(std::mt19937_64 &gen) {
+    const int r = uniform(gen, 0, 19);
+    return r < 12 ? 0 : r < 15 ? 1 : r < 17 ? 2 : r < 19 ? 3 : 4;
+}
+
+// Window sizes: mostly usable ones, sometimes anything, sometimes the class thresholds
+// (20000 and 10000 twips lie between 1333/1334 and 666/667 pixels) and the extremes.
+void randomSize(std::mt19937_64 &gen, Event &e) {
+    constexpr int kMaxW = 40000 / 15, kMaxH = 30000 / 15;
+    const int r = uniform(gen, 0, 9);
+    if (r < 5) {
+        e.a = uniform(gen, 1012, kMaxW);
+        e.b = uniform(gen, 548, kMaxH);
+    } else if (r < 8) {
+        e.a = uniform(gen, 0, kMaxW);
+        e.b = uniform(gen, 0, kMaxH);
+    } else {
+        const int widths[] = {0, 1, 1333, 1334, 20000 / 15, 19999 / 15, 1012, kMaxW};
+        const int heights[] = {0, 1, 666, 667, 10000 / 15, 9999 / 15, 548, kMaxH};
+        e.a = widths[pick(gen, widths)];
+        e.b = heights[pick(gen, heights)];
+    }
+}
+}  // namespace
+
+Event randomEvent(std::mt19937_64 &gen) {
+    Event e;
+    const int r = uniform(gen, 0, 99);
+    if (r < 40) {
+        e.kind = Kind::ClickControl;
+        e.a = uniform(gen, 0, 16);
+        e.c = uniform(gen, 0, 9) == 0;
+        e.x = std::uniform_real_distribution<double>(0.05, 0.95)(gen);
+        e.y = std::uniform_real_distribution<double>(0.1, 0.9)(gen);
+    } else if (r < 44) {
+        e.kind = Kind::WindowClick;
+        e.x = fraction(gen);
+        e.y = fraction(gen);
+    } else if (r < 59) {
+        e.kind = Kind::CanvasPress;
+        e.a = mouseButton(gen);
+        e.b = pick(gen, kModifiers);
+        e.c = uniform(gen, 0, ReleaseKinds - 1);
+        e.x = fraction(gen);
+        e.y = fraction(gen);
+    } else if (r < 71) {
+        e.kind = Kind::CanvasEdge;
+        e.a = uniform(gen, 0, 9) < 8 ? 0 : mouseButton(gen);
+        e.b = uniform(gen, 0, 7);
+        e.c = uniform(gen, 0, ReleaseKinds - 1);
+        e.x = kEdgeOffsets[pick(gen, kEdgeOffsets)];
+        e.y = kEdgeOffsets[pick(gen, kEdgeOffsets)];
+    } else if (r < 74) {
+        e.kind = Kind::CanvasDouble;
+        e.a = mouseButton(gen);
+        e.x = fraction(gen);
+        e.y = fraction(gen);
+    } else if (r < 78) {
+        e.kind = Kind::ScrollSet;
+        e.a = uniform(gen, -1, 5);
+    } else if (r < 82) {
+        e.kind = Kind::ScrollKey;
+        e.a = pick(gen, kScrollKeys);
+    } else if (r < 85) {
+        e.kind = Kind::ScrollClick;
+        e.x = fraction(gen);
+    } else if (r < 97) {
+        e.kind = Kind::KeyOnFocus;
+        e.a = pick(gen, kFocusKeys);
+    } else {
+        e.kind = Kind::Resize;
+        randomSize(gen, e);
+    }
+    return e;
+}
+
+std::vector<Event> randomEvents(std::uint64_t seed, int count) {
+    std::mt19937_64 gen(seed);
+    std::vector<Event> events;
+    events.reserve(static_cast<std::size_t>(count));
+    for (int n = 0; n < count; ++n) events.push_back(randomEvent(gen));
+    return events;
+}
+
+QString describe(const Event &e) {
+    const QString at = QStringLiteral("(%1, %2)").arg(e.x, 0, 'g', 6).arg(e.y, 0, 'g', 6);
+    switch (e.kind) {
+        case Kind::ClickControl:
+            return QStringLiteral("%1 %2 at %3")
+                .arg(e.c ? QStringLiteral("double click") : QStringLiteral("click"))
+                .arg(e.a < 16 ? QStringLiteral("Command%1").arg(e.a + 1) : QStringLiteral("Check1"),
+                     at);
+        case Kind::WindowClick:
+            return QStringLiteral("click the window at %1").arg(at);
+        case Kind::CanvasPress:
+            return QStringLiteral("%1 press on Picture1 at %2, modifiers %3, release %4")
+                .arg(QLatin1String(kButtonNames[e.a]), at)
+                .arg(e.b)
+                .arg(QLatin1String(kReleaseNames[e.c]));
+        case Kind::CanvasEdge:
+            return QStringLiteral("%1 press at the %2 (occurrence %3) moved by %4, release %5")
+                .arg(QLatin1String(kButtonNames[e.a]),
+                     (e.b & 1) ? QStringLiteral("maximum") : QStringLiteral("minimum"))
+                .arg(e.b >> 1)
+                .arg(at, QLatin1String(kReleaseNames[e.c]));
+        case Kind::CanvasDouble:
+            return QStringLiteral("%1 double click on Picture1 at %2")
+                .arg(QLatin1String(kButtonNames[e.a]), at);
+        case Kind::ScrollSet:
+            return QStringLiteral("HScroll1->setValue(%1)").arg(e.a);
+        case Kind::ScrollKey:
+            return QStringLiteral("key %1 on HScroll1").arg(int(kScrollKeys[e.a]), 0, 16);
+        case Kind::ScrollClick:
+            return QStringLiteral("click HScroll1 at %1 of its width").arg(e.x, 0, 'g', 6);
+        case Kind::KeyOnFocus:
+            return QStringLiteral("key %1 on the focused widget").arg(int(kFocusKeys[e.a]), 0, 16);
+        case Kind::Resize:
+            return QStringLiteral("resize to %1 x %2 px").arg(e.a).arg(e.b);
+    }
+    return QString();
+}
+
+namespace {
+// A mouse event through the window's input queue, as the window system delivers it: the
+// window finds the widget under the point, grabs the mouse on a press, gives focus.
+void windowMouse(QWindow *window, QPoint pos, Qt::MouseButton button, QEvent::Type type,
+                 Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    using QTestPrivate::qtestMouseButtons;
+    qtestMouseButtons.setFlag(button, type != QEvent::MouseButtonRelease);
+    QTest::lastMouseTimestamp += 1;
+    qt_handleMouseEvent(window, pos, window->mapToGlobal(QPointF(pos)), qtestMouseButtons, button,
+                        type, mods, QTest::lastMouseTimestamp);
+}
+
+void windowClick(QWindow *window, QPoint pos, Qt::MouseButton button = Qt::LeftButton,
+                 Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    windowMouse(window, pos, button, QEvent::MouseButtonPress, mods);
+    windowMouse(window, pos, button, QEvent::MouseButtonRelease, mods);
+    // Keeps the next press from being taken for the second half of a double click.
+    QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+}
+
+// A mouse event at a point between whole pixels, given straight to the widget.
+void widgetMouse(QWidget *widget, QPointF local, Qt::MouseButton button, QEvent::Type type,
+                 Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : button;
+    QTest::lastMouseTimestamp += 1;
+    QMouseEvent me(type, local, widget->mapTo(widget->window(), local), widget->mapToGlobal(local),
+                   button, held, mods, QPointingDevice::primaryPointingDevice());
+    me.setTimestamp(static_cast<quint64>(QTest::lastMouseTimestamp));
+    QSpontaneKeyEvent::setSpontaneous(&me);
+    QApplication::instance()->notify(widget, &me);
+    if (type == QEvent::MouseButtonRelease)
+        QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+}
+
+QPoint inWindow(const QWidget *w, QPointF local) {
+    return w->mapTo(w->window(), QPointF(std::floor(local.x()), std::floor(local.y())).toPoint());
+}
+
+QPoint releasePoint(const Form1 &form, int release, QPoint pressed) {
+    const QWidget *c = form.Picture1;
+    switch (release) {
+        case ElsewhereOnCanvas:
+            return inWindow(c, QPointF(c->width() / 3.0, c->height() * 0.7));
+        case BesideCanvas:
+            return inWindow(c, QPointF(c->width() + 4, c->height() / 2.0));
+        case OutsideWindow:
+            return QPoint(-7, form.height() + 9);
+        default:
+            return pressed;
+    }
+}
+
+// The value and plot position of the extreme a CanvasEdge event aims at; the origin with
+// no array.
+QPointF edgeTarget(const Form1 &form, int target) {
+    std::vector<double> values = currentValues(form.wb);
+    if (values.empty()) return {0, 0};
+    const bool max = target & 1;
+    const double extreme = max ? *std::max_element(values.begin(), values.end())
+                               : *std::min_element(values.begin(), values.end());
+    std::vector<int> at;
+    for (std::size_t p = 0; p < values.size(); ++p)
+        if (values[p] == extreme) at.push_back(static_cast<int>(p) + 1);
+    const int position = at[static_cast<std::size_t>(target >> 1) % at.size()];
+    return {plotX(form.wb, position), extreme};
+}
+}  // namespace
+
+void perform(Form1 &form, const Event &e) {
+    QWindow *window = form.windowHandle();
+    Canvas *canvas = form.Picture1;
+    const QSizeF canvasSize = canvas->size();
+    switch (e.kind) {
+        case Kind::ClickControl: {
+            QWidget *w = e.a < 16 ? static_cast<QWidget *>(form.findChild<QPushButton *>(
+                                        QStringLiteral("Command%1").arg(e.a + 1)))
+                                  : form.Check1;
+            const QPoint at = inWindow(w, QPointF(e.x * w->width(), e.y * w->height()));
+            if (e.c) {
+                windowMouse(window, at, Qt::LeftButton, QEvent::MouseButtonPress);
+                windowMouse(window, at, Qt::LeftButton, QEvent::MouseButtonRelease);
+            }
+            windowClick(window, at);
+            break;
+        }
+        case Kind::WindowClick:
+            windowClick(window, QPoint(int(e.x * form.width()), int(e.y * form.height())));
+            break;
+        case Kind::CanvasPress: {
+            const QPoint at =
+                inWindow(canvas, QPointF(e.x * canvasSize.width(), e.y * canvasSize.height()));
+            windowMouse(window, at, kButtons[e.a], QEvent::MouseButtonPress, kModifiers[e.b]);
+            windowMouse(window, releasePoint(form, e.c, at), kButtons[e.a],
+                        QEvent::MouseButtonRelease, kModifiers[e.b]);
+            QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+            break;
+        }
+        case Kind::CanvasEdge: {
+            QPointF world = edgeTarget(form, e.b) + QPointF(e.x, e.y);
+            // Kept on the canvas: the pupil cannot press beside it.
+            world.setX(std::clamp(world.x(), -100.0, 99.999));
+            world.setY(std::clamp(world.y(), -99.999, 100.0));
+            const QPointF local((world.x() + 100) / 200 * canvasSize.width(),
+                                (100 - world.y()) / 200 * canvasSize.height());
+            const Qt::MouseButton button = kButtons[e.a];
+            intendedWorld = world;
+            widgetMouse(canvas, local, button, QEvent::MouseButtonPress);
+            intendedWorld.reset();
+            const QPoint release = releasePoint(form, e.c, inWindow(canvas, local));
+            widgetMouse(canvas, e.c == SamePoint ? local : QPointF(canvas->mapFrom(&form, release)),
+                        button, QEvent::MouseButtonRelease);
+            break;
+        }
+        case Kind::CanvasDouble: {
+            const QPoint at =
+                inWindow(canvas, QPointF(e.x * canvasSize.width(), e.y * canvasSize.height()));
+            const Qt::MouseButton button = kButtons[e.a];
+            windowMouse(window, at, button, QEvent::MouseButtonPress);
+            windowMouse(window, at, button, QEvent::MouseButtonRelease);
+            windowMouse(window, at, button, QEvent::MouseButtonPress);
+            windowMouse(window, at, button, QEvent::MouseButtonRelease);
+            QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+            break;
+        }
+        case Kind::ScrollSet:
+            form.HScroll1->setValue(e.a);
+            break;
+        case Kind::ScrollKey:
+            form.HScroll1->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(form.HScroll1, kScrollKeys[e.a]);
+            break;
+        case Kind::ScrollClick: {
+            QScrollBar *s = form.HScroll1;
+            windowClick(window, inWindow(s, QPointF(e.x * s->width(), s->height() / 2.0)));
+            break;
+        }
+        case Kind::KeyOnFocus: {
+            QWidget *target = QApplication::focusWidget();
+            if (!target) target = form.focusWidget();
+            if (!target) target = &form;
+            QTest::keyClick(target, kFocusKeys[e.a]);
+            break;
+        }
+        case Kind::Resize:
+            form.resize(e.a, e.b);
+            break;
+    }
+}
+
+}  // namespace monkey

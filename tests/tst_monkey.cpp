@@ -1,0 +1,250 @@
+// The monkey test: a seeded stream of clicks, presses, keys, scroll-bar moves and resizes on
+// the real window, with every invariant checked after each event. A failure prints the seed
+// and the shortest event list the shrinker found.
+//
+// MONKEY_SEED (default 1) picks the stream and the program's generator, MONKEY_EVENTS its
+// length, MONKEY_SHRINK_TRIES the shrinker's replays, MONKEY_TRACE=1 prints every event.
+
+#include <QTest>
+
+#include "form/Form1.h"
+#include "form/Texts.h"
+#include "monkey/Monkey.h"
+#include "support/TestSupport.h"
+
+#ifndef MONKEY_DEFAULT_EVENTS
+#define MONKEY_DEFAULT_EVENTS 2000
+#endif
+
+using namespace monkey;
+
+namespace {
+qulonglong envNumber(const char *name, qulonglong fallback) {
+    bool ok = false;
+    const qulonglong v = qEnvironmentVariable(name).toULongLong(&ok);
+    return ok ? v : fallback;
+}
+
+// A fault planted in a shown window, and the check that must report it. `sabotage` is
+// connected before the checker, so it runs between the program's handler and the checker's
+// hook, as a faulty handler would; `mutate` breaks the state directly.
+struct PlantedFault {
+    const char *name;
+    void (*mutate)(Form1 &);
+    void (*sabotage)(Form1 &);
+    Event event;
+    const char *check;
+};
+
+const PlantedFault kPlanted[] = {
+    {"both arrays active",
+     [](Form1 &f) { f.wb.Array1Active = f.wb.Array2Active = true; },
+     nullptr,
+     {},
+     "modes"},
+    {"fractional value", [](Form1 &f) { f.wb.Array1[3] = 2.5f; }, nullptr, {}, "values"},
+    {"grid value above 100", [](Form1 &f) { f.wb.Array2[4][7] = 101; }, nullptr, {}, "values"},
+    {"fourth error kept", [](Form1 &f) { f.wb.ErrorCount = 4; }, nullptr, {}, "counts"},
+    {"draw width left wide",
+     [](Form1 &f) { f.Picture1->setDrawWidth(4); },
+     nullptr,
+     {},
+     "canvas state"},
+    {"fore colour left red",
+     [](Form1 &f) { f.Picture1->setForeColour(Qt::red); },
+     nullptr,
+     {},
+     "canvas state"},
+    {"bold left on", [](Form1 &f) { f.Picture1->setBold(true); }, nullptr, {}, "canvas state"},
+    {"a text the program never writes",
+     [](Form1 &f) { f.Label1->setText(QStringLiteral("Локализация")); },
+     nullptr,
+     {},
+     "texts"},
+    {"a console item without its blank",
+     [](Form1 &f) { f.console.write(QStringLiteral("-5")); },
+     nullptr,
+     {},
+     "console"},
+    {"a button off its anchor",
+     [](Form1 &f) { f.Command5->move(f.Command5->pos() + QPoint(1, 0)); },
+     nullptr,
+     {},
+     "layout"},
+    {"a picture without its scroll value",
+     [](Form1 &f) { f.Image3->show(); },
+     nullptr,
+     {},
+     "help pictures"},
+    {"a score that says right", nullptr,
+     [](Form1 &f) {
+         QObject::connect(f.Picture1, &Canvas::mousePressed, &f,
+                          [&f] { f.Label2->setText(QString::fromUtf8(Text::Right)); });
+     },
+     Event{Kind::CanvasPress, 1, 0, 0, 0.5, 0.5}, "quiz verdict"},
+    {"a sort that leaves the values reversed", nullptr,
+     [](Form1 &f) {
+         QObject::connect(f.Command11, &QPushButton::clicked, &f,
+                          [&f] { std::reverse(f.wb.Array1 + 1, f.wb.Array1 + 11); });
+     },
+     Event{Kind::ClickControl, 10, 0, 0, 0.5, 0.5}, "sort"},
+    {"a question that writes into the grid", nullptr,
+     [](Form1 &f) {
+         QObject::connect(f.Command2, &QPushButton::clicked, &f, [&f] { f.wb.Array2[1][1] += 1; });
+     },
+     Event{Kind::ClickControl, 1, 0, 0, 0.5, 0.5}, "stray write"},
+};
+}  // namespace
+
+class tst_monkey : public QObject {
+    Q_OBJECT
+private slots:
+    // The checker is only worth its events if it sees a fault when there is one.
+    void checkerReportsPlantedFaults_data() {
+        QTest::addColumn<int>("row");
+        for (int n = 0; n < int(std::size(kPlanted)); ++n) QTest::newRow(kPlanted[n].name) << n;
+    }
+    void checkerReportsPlantedFaults() {
+        QFETCH(int, row);
+        const PlantedFault &p = kPlanted[row];
+        Form1 form;
+        form.rng.seed(7);
+        QVERIFY(testsupport::showAndWait(form));
+        form.on_Command1_clicked();
+        if (p.sabotage) p.sabotage(form);
+        Checker checker(form);
+        QVERIFY(!checker.checkState());
+        std::optional<Failure> failure;
+        if (p.mutate) {
+            p.mutate(form);
+            failure = checker.checkState();
+        } else {
+            checker.beforeEvent();
+            perform(form, p.event);
+            failure = checker.afterEvent();
+        }
+        QVERIFY2(failure, p.name);
+        QCOMPARE(failure->check, QString::fromLatin1(p.check));
+    }
+
+    void shrinkerKeepsOnlyTheCulprits() {
+        // Fails at the first 512 that follows a 137.
+        std::vector<int> list(1000);
+        std::iota(list.begin(), list.end(), 0);
+        int tries = 0;
+        const std::function<int(const std::vector<int> &)> failsAt =
+            [&](const std::vector<int> &l) {
+                ++tries;
+                const auto a = std::find(l.begin(), l.end(), 137);
+                const auto b = std::find(a, l.end(), 512);
+                return a != l.end() && b != l.end() ? int(b - l.begin()) : -1;
+            };
+        const std::vector<int> shrunk = shrink(list, failsAt, 10000);
+        QCOMPARE(shrunk, (std::vector<int>{137, 512}));
+        QVERIFY(tries < 200);
+    }
+
+    // A pupil's road through every control, the canvas quiz and two resizes, checked after
+    // each step; short enough to run under valgrind.
+    void pupilRoad() {
+        auto click = [](int control) {
+            return Event{Kind::ClickControl, control - 1, 0, 0, 0.5, 0.5};
+        };
+        auto aim = [](int target, double dx, double dy, int button = 0) {
+            return Event{Kind::CanvasEdge, button, target, 0, dx, dy};
+        };
+        const std::vector<Event> road = {click(2),
+                                         click(2),
+                                         {Kind::ScrollSet, 3},
+                                         {Kind::ScrollKey, 1},
+                                         {Kind::ScrollSet, 0},
+                                         click(4),
+                                         click(11),
+                                         click(1),
+                                         click(4),
+                                         click(5),
+                                         click(11),
+                                         click(14),
+                                         click(7),
+                                         click(3),
+                                         click(15),
+                                         click(17),
+                                         click(15),
+                                         aim(0, 1, -1),
+                                         aim(1, 0, 0),
+                                         aim(0, 5, 5),
+                                         aim(0, 0, 0, 1),
+                                         {Kind::CanvasDouble, 0, 0, 0, 0.5, 0.5},
+                                         click(8),
+                                         click(6),
+                                         click(9),
+                                         click(10),
+                                         click(13),
+                                         click(12),
+                                         click(7),
+                                         click(3),
+                                         click(16),
+                                         click(17),
+                                         aim(1, -1, 1),
+                                         aim(0, 0, 0),
+                                         {Kind::CanvasPress, 0, 0, 2, 0.1, 0.9},
+                                         {Kind::KeyOnFocus, 4},
+                                         {Kind::KeyOnFocus, 0},
+                                         {Kind::Resize, 1334, 700},
+                                         {Kind::Resize, 0, 0},
+                                         {Kind::Resize, 1012, 548},
+                                         click(8)};
+        long runs[18] = {};
+        const std::optional<Failure> failure = run(road, 3, false, [&](const Checker &c) {
+            for (int n = 1; n <= 17; ++n) runs[n] = c.handlerRuns(n);
+        });
+        QVERIFY2(!failure, failure ? qPrintable(failure->check + QStringLiteral(": ") +
+                                                failure->detail + QStringLiteral(" after ") +
+                                                describe(road[size_t(failure->index)]))
+                                   : "");
+        for (int n = 1; n <= 17; ++n) QVERIFY2(runs[n] > 0, qPrintable(QString::number(n)));
+    }
+
+    void monkey() {
+        const qulonglong seed = envNumber("MONKEY_SEED", 1);
+        const int count = int(envNumber("MONKEY_EVENTS", MONKEY_DEFAULT_EVENTS));
+        const bool trace = envNumber("MONKEY_TRACE", 0) != 0;
+        const std::vector<Event> events = randomEvents(seed, count);
+        QString reached;
+        const std::optional<Failure> failure =
+            run(events, seed, trace, [&](const Checker &c) { reached = c.summary(); });
+        if (!failure) {
+            qInfo("%d events, seed %llu: every invariant held after every event", count, seed);
+            qInfo("%s", qPrintable(reached));
+            return;
+        }
+        qWarning(
+            "seed %llu: after event %d (%s): %s: %s", seed, failure->index,
+            qPrintable(failure->index >= 0 ? describe(events[size_t(failure->index)]) : "start"),
+            qPrintable(failure->check), qPrintable(failure->detail));
+        std::vector<Event> prefix(events.begin(), events.begin() + failure->index + 1);
+        const std::function<int(const std::vector<Event> &)> sameFailure =
+            [&](const std::vector<Event> &list) {
+                const auto f = run(list, seed);
+                return f && f->check == failure->check ? f->index : -1;
+            };
+        const std::vector<Event> shrunk =
+            shrink(prefix, sameFailure, int(envNumber("MONKEY_SHRINK_TRIES", 300)));
+        QString list;
+        for (const Event &e : shrunk) list += QStringLiteral("\n  ") + describe(e);
+        const auto last = run(shrunk, seed);
+        QFAIL(
+            qPrintable(QStringLiteral("%1: %2\nshortest list found (%3 events, program seed %4):%5"
+                                      "\nreproduce: MONKEY_SEED=%4 MONKEY_EVENTS=%6 "
+                                      "QT_QPA_PLATFORM=offscreen %7 monkey")
+                           .arg(failure->check, last ? last->detail : failure->detail)
+                           .arg(shrunk.size())
+                           .arg(seed)
+                           .arg(list)
+                           .arg(failure->index + 1)
+                           .arg(QCoreApplication::applicationFilePath())));
+    }
+};
+
+QTEST_MAIN(tst_monkey)
+#include "tst_monkey.moc"
