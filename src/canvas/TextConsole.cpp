@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QWidget>
+#include <algorithm>
 #include <utility>
 
 #include "canvas/NumberText.h"
@@ -87,6 +88,19 @@ void TextConsole::ClearConsole() {
     textChanged();
 }
 
+qreal TextConsole::widthOf(const QFontMetricsF &fm, const QString &text) {
+    const int dpi = surface_->logicalDpiY();
+    auto known = std::find_if(knownWidths_.begin(), knownWidths_.end(), [&](const KnownWidths &k) {
+        return k.dpi == dpi && k.font == font_;
+    });
+    if (known == knownWidths_.end())
+        known = knownWidths_.insert(knownWidths_.end(), {font_, dpi, {}});
+    auto width = known->widths.constFind(text);
+    if (width == known->widths.constEnd())
+        width = known->widths.insert(text, fm.horizontalAdvance(text));
+    return *width;
+}
+
 void TextConsole::write(const QString &text) {
     const QFontMetricsF fm(font_, surface_);
     // Items of one font and colour that follow each other on a line share a run.
@@ -100,7 +114,7 @@ void TextConsole::write(const QString &text) {
         run.width = fm.horizontalAdvance(run.text + text);
     } else {
         const QString last(run.text.back());
-        run.width += fm.horizontalAdvance(last + text) - fm.horizontalAdvance(last);
+        run.width += widthOf(fm, last + text) - widthOf(fm, last);
     }
     run.text += text;
     const qreal right = run.topLeft.x() + run.width;

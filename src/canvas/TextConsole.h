@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QPointF>
 #include <QRect>
 #include <QString>
@@ -12,6 +13,7 @@
 #include <vector>
 
 class QAccessibleInterface;
+class QFontMetricsF;
 class QPainter;
 class QWidget;
 
@@ -57,6 +59,14 @@ public:
 
 private:
     void textChanged();  // tells screen readers, if one listens
+    // The advance of a short text in the current font on the surface, measured once: the
+    // same numbers are printed again and again.
+    qreal widthOf(const QFontMetricsF &fm, const QString &text);
+    struct KnownWidths {
+        QFont font;
+        int dpi;
+        QHash<QString, qreal> widths;
+    };
 
     unsigned accessibleId_ = 0;
     QWidget *surface_;
@@ -68,4 +78,5 @@ private:
     QRect inked_;  // where text has been written since the last clear
     QFont font_;
     QColor colour_{Qt::black};
+    std::vector<KnownWidths> knownWidths_;  // one per font used, a handful at most
 };
