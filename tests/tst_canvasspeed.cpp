@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "canvas/Colour.h"
+#include "canvas/NumberText.h"
 #include "form/Design.h"
 #include "form/Form1.h"
 #include "form/Texts.h"
@@ -149,6 +150,21 @@ private slots:
         QCOMPARE(console.runs().size(), size_t(4));
         for (const TextConsole::Run &run : console.runs())
             QCOMPARE(run.width, QFontMetricsF(run.font, &form).horizontalAdvance(run.text));
+    }
+
+    // Whole numbers take a faster conversion; where it ends, the text stays the same.
+    void numberTextAroundTheFastConversion_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("largest fast") << 999999999.0 << " 999999999 ";
+        QTest::newRow("10^9") << 1e9 << " 1e+09 ";
+        QTest::newRow("negative zero") << -0.0 << " 0 ";
+        QTest::newRow("a fraction") << -2.5 << "-2.5 ";
+    }
+    void numberTextAroundTheFastConversion() {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(numberText(value), text);
     }
 
     // Clearing the console repaints where its text stood, large red result lines included.
