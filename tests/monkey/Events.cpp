@@ -107,9 +107,21 @@ Event randomEvent(std::mt19937_64 &gen) {
     } else if (r < 82) {
         e.kind = Kind::ScrollKey;
         e.a = pick(gen, kScrollKeys);
-    } else if (r < 85) {
+    } else if (r < 84) {
         e.kind = Kind::ScrollClick;
         e.x = fraction(gen);
+    } else if (r < 86) {
+        e.kind = Kind::ScrollDrag;
+        e.x = fraction(gen);
+        e.y = fraction(gen);
+    } else if (r < 88) {
+        e.kind = Kind::Wheel;
+        const int turns[] = {-240, -120, -15, 15, 120, 240};
+        e.a = turns[pick(gen, turns)];
+        e.b = uniform(gen, 0, 3) == 0;
+        // Mostly over the scroll bar, which is what a wheel moves here.
+        e.x = uniform(gen, 0, 1) ? -1 : fraction(gen);
+        e.y = fraction(gen);
     } else if (r < 97) {
         e.kind = Kind::KeyOnFocus;
         e.a = pick(gen, kFocusKeys);
@@ -158,6 +170,15 @@ QString describe(const Event &e) {
             return QStringLiteral("key %1 on HScroll1").arg(int(kScrollKeys[e.a]), 0, 16);
         case Kind::ScrollClick:
             return QStringLiteral("click HScroll1 at %1 of its width").arg(e.x, 0, 'g', 6);
+        case Kind::ScrollDrag:
+            return QStringLiteral("drag on HScroll1 from %1 to %2 of its width")
+                .arg(e.x, 0, 'g', 6)
+                .arg(e.y, 0, 'g', 6);
+        case Kind::Wheel:
+            return QStringLiteral("%1 wheel by %2 over %3")
+                .arg(e.b ? QStringLiteral("sideways") : QStringLiteral("upright"))
+                .arg(e.a)
+                .arg(e.x < 0 ? QStringLiteral("HScroll1 at %1").arg(e.y, 0, 'g', 6) : at);
         case Kind::KeyOnFocus:
             return QStringLiteral("key %1 on the focused widget").arg(int(kFocusKeys[e.a]), 0, 16);
         case Kind::Resize:
@@ -172,7 +193,10 @@ namespace {
 void windowMouse(QWindow *window, QPoint pos, Qt::MouseButton button, QEvent::Type type,
                  Qt::KeyboardModifiers mods = Qt::NoModifier) {
     using QTestPrivate::qtestMouseButtons;
-    qtestMouseButtons.setFlag(button, type != QEvent::MouseButtonRelease);
+    if (type == QEvent::MouseMove)
+        button = Qt::NoButton;
+    else
+        qtestMouseButtons.setFlag(button, type != QEvent::MouseButtonRelease);
     QTest::lastMouseTimestamp += 1;
     qt_handleMouseEvent(window, pos, window->mapToGlobal(QPointF(pos)), qtestMouseButtons, button,
                         type, mods, QTest::lastMouseTimestamp);
@@ -300,6 +324,31 @@ void perform(Form1 &form, const Event &e) {
         case Kind::ScrollClick: {
             QScrollBar *s = form.HScroll1;
             windowClick(window, inWindow(s, QPointF(e.x * s->width(), s->height() / 2.0)));
+            break;
+        }
+        case Kind::ScrollDrag: {
+            QScrollBar *s = form.HScroll1;
+            const QPoint from = inWindow(s, QPointF(e.x * s->width(), s->height() / 2.0));
+            const QPoint to = inWindow(s, QPointF(e.y * s->width(), s->height() / 2.0));
+            windowMouse(window, from, Qt::LeftButton, QEvent::MouseButtonPress);
+            windowMouse(window, to, Qt::LeftButton, QEvent::MouseMove);
+            windowMouse(window, to, Qt::LeftButton, QEvent::MouseButtonRelease);
+            QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+            break;
+        }
+        case Kind::Wheel: {
+            const QWidget *s = form.HScroll1;
+            const QPoint at = e.x < 0 ? inWindow(s, QPointF(e.y * s->width(), s->height() / 2.0))
+                                      : QPoint(int(e.x * form.width()), int(e.y * form.height()));
+            // Given to the widget under the point; one that ignores it passes it on.
+            QWidget *target = form.childAt(at);
+            if (!target) target = &form;
+            const QPointF local = target->mapFrom(&form, QPointF(at));
+            const QPoint turn = e.b ? QPoint(e.a, 0) : QPoint(0, e.a);
+            QWheelEvent we(local, target->mapToGlobal(local), QPoint(), turn, Qt::NoButton,
+                           Qt::NoModifier, Qt::NoScrollPhase, false);
+            QSpontaneKeyEvent::setSpontaneous(&we);
+            QApplication::instance()->notify(target, &we);
             break;
         }
         case Kind::KeyOnFocus: {

@@ -30,6 +30,9 @@ enum class Kind : std::uint8_t {
     ScrollSet,     // a: the value given to setValue, -1..5
     ScrollKey,     // a: index into the scroll bar's keys
     ScrollClick,   // x: fraction along the scroll bar
+    ScrollDrag,    // a press at x, a move to y, the release there (fractions along the bar)
+    Wheel,         // a: wheel turn in eighths of a degree, b: 1 for a sideways wheel;
+                   // x, y: the point in the window, as fractions
     KeyOnFocus,    // a: index into the keys sent to the focused widget
     Resize,        // a, b: width and height in pixels
 };
