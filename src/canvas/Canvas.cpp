@@ -32,7 +32,7 @@ void Canvas::ensureImage() {
     }
     image_ = QImage(device, QImage::Format_RGB32);
     image_.setDevicePixelRatio(dpr);
-    image_.fill(Qt::white);
+    clearPending_ = true;  // white once drawn on or shown, unless the kept axes come first
 }
 
 void Canvas::endPainter() const { painter_.reset(); }
