@@ -63,9 +63,9 @@ public:
     const QImage &image() const;
 
     // A picture that the caller draws alike each time from a cleared canvas, given the size,
-    // pixel ratio and draw state. Called right after ClearCanvas: if the picture kept last
-    // time was drawn from the same state, it is copied in with the position it left, and the
-    // result is true; otherwise false, and the caller draws it and then calls keepPicture.
+    // pixel ratio and draw state. Called right after ClearCanvas: if a kept picture was drawn
+    // from the same state, it is copied in with the position it left, and the result is
+    // true; otherwise false, and the caller draws it and then calls keepPicture.
     bool restoreKeptPicture();
     void keepPicture();
 
@@ -108,7 +108,7 @@ private:
     // The image ready to draw on: the pending clear done, the painter open.
     QPainter &painter();
     void endPainter() const;
-    // Does a pending clear; the painter is closed.
+    // Does a pending clear, closing the painter first.
     void materialize() const;
     void beginPaint(QPainter &p, const QColor &colour);
     void touch(QRectF pixelRect);
