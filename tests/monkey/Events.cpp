@@ -101,6 +101,18 @@ Event randomEvent(std::mt19937_64 &gen) {
         e.a = mouseButton(gen);
         e.x = fraction(gen);
         e.y = fraction(gen);
+    } else if (r < 76) {
+        e.kind = Kind::CanvasHold;
+        e.a = mouseButton(gen);
+        e.x = fraction(gen);
+        e.y = fraction(gen);
+        e.d = uniform(gen, 0, 2);
+        if (e.d == 0) {
+            Event size;
+            randomSize(gen, size);
+            e.b = size.a;
+            e.c = size.b;
+        }
     } else if (r < 78) {
         e.kind = Kind::ScrollSet;
         e.a = uniform(gen, -1, 5);
@@ -164,6 +176,14 @@ QString describe(const Event &e) {
         case Kind::CanvasDouble:
             return QStringLiteral("%1 double click on Picture1 at %2")
                 .arg(QLatin1String(kButtonNames[e.a]), at);
+        case Kind::CanvasHold: {
+            const QString during = e.d == 0
+                                       ? QStringLiteral("a resize to %1 x %2 px").arg(e.b).arg(e.c)
+                                   : e.d == 1 ? QStringLiteral("Tab and Space")
+                                              : QStringLiteral("a right press and release");
+            return QStringLiteral("%1 press held on Picture1 at %2 during %3")
+                .arg(QLatin1String(kButtonNames[e.a]), at, during);
+        }
         case Kind::ScrollSet:
             return QStringLiteral("HScroll1->setValue(%1)").arg(e.a);
         case Kind::ScrollKey:
@@ -310,6 +330,27 @@ void perform(Form1 &form, const Event &e) {
             windowMouse(window, at, button, QEvent::MouseButtonPress);
             windowMouse(window, at, button, QEvent::MouseButtonRelease);
             windowMouse(window, at, button, QEvent::MouseButtonPress);
+            windowMouse(window, at, button, QEvent::MouseButtonRelease);
+            QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+            break;
+        }
+        case Kind::CanvasHold: {
+            const QPoint at =
+                inWindow(canvas, QPointF(e.x * canvasSize.width(), e.y * canvasSize.height()));
+            const Qt::MouseButton button = kButtons[e.a];
+            windowMouse(window, at, button, QEvent::MouseButtonPress);
+            if (e.d == 0) {
+                form.resize(e.b, e.c);
+                QCoreApplication::processEvents();
+            } else if (e.d == 1) {
+                QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : &form;
+                QTest::keyClick(focus, Qt::Key_Tab);
+                focus = QApplication::focusWidget() ? QApplication::focusWidget() : &form;
+                QTest::keyClick(focus, Qt::Key_Space);
+            } else if (button != Qt::RightButton) {
+                windowMouse(window, at, Qt::RightButton, QEvent::MouseButtonPress);
+                windowMouse(window, at, Qt::RightButton, QEvent::MouseButtonRelease);
+            }
             windowMouse(window, at, button, QEvent::MouseButtonRelease);
             QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
             break;

@@ -27,6 +27,9 @@ enum class Kind : std::uint8_t {
     CanvasEdge,    // a: mouse button, b: target (bit 0 max, rest the occurrence), c: release;
                    // x, y: world offsets from the target, pressed at exactly that point
     CanvasDouble,  // a: mouse button; x, y fractions
+    CanvasHold,    // a press held on the canvas (a: button; x, y fractions) while d happens:
+                   // 0 a resize to b x c pixels, 1 Tab and Space, 2 a right press and
+                   // release; then the release at the press's place in the window
     ScrollSet,     // a: the value given to setValue, -1..5
     ScrollKey,     // a: index into the scroll bar's keys
     ScrollClick,   // x: fraction along the scroll bar
@@ -41,6 +44,7 @@ struct Event {
     Kind kind = Kind::ClickControl;
     int a = 0, b = 0, c = 0;
     double x = 0, y = 0;
+    int d = 0;
 };
 
 // One pseudo-random event; the same generator state gives the same event.
