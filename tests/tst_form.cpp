@@ -55,6 +55,8 @@ private slots:
     void workbenchStartsEmpty();
 
     void designSizeLayout();
+    void sizeClassThresholds_data();
+    void sizeClassThresholds();
     void anchoringAndSizeClass_data();
     void anchoringAndSizeClass();
     void resizeRedrawsOnlyTheCanvas();
@@ -266,6 +268,25 @@ void tst_form::designSizeLayout() {
                                               twipsToPixels(7335), twipsToPixels(7335)));
     QCOMPARE(form.Label2->pos(), QPoint(twipsToPixels(11580), twipsToPixels(120)));
     QCOMPARE(form.console.font().pointSizeF(), 10.0);
+}
+
+// The exact limits in twips, which no whole pixel size reaches.
+void tst_form::sizeClassThresholds_data() {
+    QTest::addColumn<int>("W");
+    QTest::addColumn<int>("H");
+    QTest::addColumn<bool>("large");
+    QTest::newRow("design") << 15180 << 8220 << false;
+    QTest::newRow("W=20000") << 20000 << 8220 << true;
+    QTest::newRow("W=19999 H=9999") << 19999 << 9999 << false;
+    QTest::newRow("H=10000") << 15180 << 10000 << true;
+    QTest::newRow("zero") << 0 << 0 << false;
+}
+
+void tst_form::sizeClassThresholds() {
+    QFETCH(int, W);
+    QFETCH(int, H);
+    QFETCH(bool, large);
+    QCOMPARE(isLargeWindow(W, H), large);
 }
 
 void tst_form::anchoringAndSizeClass_data() {

@@ -18,6 +18,12 @@ constexpr std::uint32_t kWindowBackground = 0xE0E0E0;
 constexpr double kWindowFontPoints = 9.75;
 constexpr double kCanvasFontPoints = 8.25;
 
+// The size class of the resize layout: a window is large from 20000 twips wide or 10000
+// high (equality counts as large), normal below both.
+constexpr int kLargeWidth = 20000;
+constexpr int kLargeHeight = 10000;
+bool isLargeWindow(int W, int H);
+
 enum class ControlKind { Button, CheckBox, ScrollBar, Label, Image, Canvas };
 
 constexpr std::int64_t kSystemColour = -1;

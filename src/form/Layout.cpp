@@ -35,16 +35,16 @@ struct SizeClass {
 };
 constexpr SizeClass kNormal{10, 11000, 8150, 7335};
 constexpr SizeClass kLarge{20, 12000, 9150, 8335};
-constexpr int kLargeWidth = 20000;
-constexpr int kLargeHeight = 10000;
 }  // namespace
+
+bool isLargeWindow(int W, int H) { return W >= kLargeWidth || H >= kLargeHeight; }
 
 void Form1::on_Form1_resized() {
     const int W = width() * kTwipsPerPixel;
     const int H = height() * kTwipsPerPixel;
     for (const AnchorRow &row : kAnchors)
         row.control(*this)->move(twipsToPixels(W - row.a), twipsToPixels(H - row.b));
-    const SizeClass &size = (W >= kLargeWidth || H >= kLargeHeight) ? kLarge : kNormal;
+    const SizeClass &size = isLargeWindow(W, H) ? kLarge : kNormal;
     console.setFontSize(size.consoleFontPoints);
     Picture1->setGeometry(twipsToPixels(W - size.canvasA), twipsToPixels(H - size.canvasB),
                           twipsToPixels(size.canvasSide), twipsToPixels(size.canvasSide));
