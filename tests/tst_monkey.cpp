@@ -153,47 +153,22 @@ private slots:
         auto aim = [](int target, double dx, double dy, int button = 0) {
             return Event{Kind::CanvasEdge, button, target, 0, dx, dy};
         };
-        const std::vector<Event> road = {click(2),
-                                         click(2),
-                                         {Kind::ScrollSet, 3},
-                                         {Kind::ScrollKey, 1},
-                                         {Kind::ScrollSet, 0},
-                                         click(4),
-                                         click(11),
-                                         click(1),
-                                         click(4),
-                                         click(5),
-                                         click(11),
-                                         click(14),
-                                         click(7),
-                                         click(3),
-                                         click(15),
-                                         click(17),
-                                         click(15),
-                                         aim(0, 1, -1),
-                                         aim(1, 0, 0),
-                                         aim(0, 5, 5),
-                                         aim(0, 0, 0, 1),
-                                         {Kind::CanvasDouble, 0, 0, 0, 0.5, 0.5},
-                                         click(8),
-                                         click(6),
-                                         click(9),
-                                         click(10),
-                                         click(13),
-                                         click(12),
-                                         click(7),
-                                         click(3),
-                                         click(16),
-                                         click(17),
-                                         aim(1, -1, 1),
-                                         aim(0, 0, 0),
-                                         {Kind::CanvasPress, 0, 0, 2, 0.1, 0.9},
-                                         {Kind::KeyOnFocus, 4},
-                                         {Kind::KeyOnFocus, 0},
-                                         {Kind::Resize, 1334, 700},
-                                         {Kind::Resize, 0, 0},
-                                         {Kind::Resize, 1012, 548},
-                                         click(8)};
+        // clang-format off
+        const std::vector<Event> road = {
+            // the question, the help pictures, and the buttons before any array
+            click(2), click(2), {Kind::ScrollSet, 3}, {Kind::ScrollKey, 1}, {Kind::ScrollSet, 0},
+            click(4), click(11),
+            // the one-dimensional array: searches, sorts, labels, plots, lines, the quiz
+            click(1), click(4), click(5), click(11), click(14), click(7), click(3), click(15),
+            click(17), click(15), aim(0, 1, -1), aim(1, 0, 0), aim(0, 5, 5), aim(0, 0, 0, 1),
+            {Kind::CanvasDouble, 0, 0, 0, 0.5, 0.5}, click(8),
+            // the grid, the same way
+            click(6), click(9), click(10), click(13), click(12), click(7), click(3), click(16),
+            click(17), aim(1, -1, 1), aim(0, 0, 0), {Kind::CanvasPress, 0, 0, 2, 0.1, 0.9},
+            // the keyboard, both size classes, an empty window, and the reset
+            {Kind::KeyOnFocus, 4}, {Kind::KeyOnFocus, 0}, {Kind::Resize, 1334, 700},
+            {Kind::Resize, 0, 0}, {Kind::Resize, 1012, 548}, click(8)};
+        // clang-format on
         long runs[18] = {};
         const std::optional<Failure> failure = run(road, 3, false, [&](const Checker &c) {
             for (int n = 1; n <= 17; ++n) runs[n] = c.handlerRuns(n);
