@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "canvas/Colour.h"
+#include "canvas/DiscStamps.h"
 #include "canvas/NumberText.h"
 #include "form/Design.h"
 #include "form/Form1.h"
@@ -34,6 +35,77 @@ struct DrawState {
 void apply(Canvas &c, const DrawState &s) {
     c.setForeColour(s.fore);
     c.setBold(s.bold);
+}
+
+// The ink of the stroke tests: its channels differ, so a swapped channel shows.
+const QColor kInk(30, 120, 200);
+
+// How much of each device pixel the ink covers on white, read from the red channel; a pixel
+// whose other channels disagree with that reading counts as not covered at all, so a wrong
+// colour shows as a difference.
+std::vector<double> inkCoverage(const QImage &image) {
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    std::vector<double> out;
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x) {
+            const QColor c = rgb.pixelColor(x, y);
+            const double k = (255.0 - c.red()) / (255 - kInk.red());
+            const bool inkLike = qAbs(255 - k * (255 - kInk.green()) - c.green()) <= 2 &&
+                                 qAbs(255 - k * (255 - kInk.blue()) - c.blue()) <= 2;
+            out.push_back(inkLike ? k : -1);
+        }
+    return out;
+}
+
+struct Footprint {
+    double area = 0;  // in device pixels
+    QPointF centre;   // weighted by coverage
+};
+Footprint footprintOf(const std::vector<double> &coverage, int width) {
+    Footprint f;
+    for (size_t i = 0; i < coverage.size(); ++i) {
+        const double k = std::max(0.0, coverage[i]);
+        f.area += k;
+        f.centre += k * QPointF(int(i) % width + 0.5, int(i) / width + 0.5);
+    }
+    if (f.area > 0) f.centre /= f.area;
+    return f;
+}
+
+// A thick stroke looks as the painter draws it: the same area and centre, and no pixel far
+// from the painter's; only the smoothed edge may differ.
+void compareStrokes(const QImage &drawn, const QImage &painted) {
+    const std::vector<double> a = inkCoverage(drawn), b = inkCoverage(painted);
+    const Footprint fa = footprintOf(a, drawn.width()), fb = footprintOf(b, painted.width());
+    double worst = 0;
+    for (size_t i = 0; i < a.size(); ++i) worst = std::max(worst, qAbs(a[i] - b[i]));
+    const QString where = QStringLiteral("area %1 vs %2, centre (%3, %4) vs (%5, %6), worst %7")
+                              .arg(fa.area)
+                              .arg(fb.area)
+                              .arg(fa.centre.x())
+                              .arg(fa.centre.y())
+                              .arg(fb.centre.x())
+                              .arg(fb.centre.y())
+                              .arg(worst);
+    if (fb.area == 0) {
+        QVERIFY2(fa.area == 0, qPrintable(where));
+        return;
+    }
+    QVERIFY2(qAbs(fa.area - fb.area) <= 0.04 * fb.area, qPrintable(where));
+    QVERIFY2(QLineF(fa.centre, fb.centre).length() <= 0.25, qPrintable(where));
+    QVERIFY2(worst <= 0.35, qPrintable(where));
+}
+
+// White, in the canvas's own size and pixel ratio, painted with a round pen of `width`.
+QImage paintedLikeCanvas(Canvas &c, int width, const std::function<void(QPainter &)> &draw) {
+    QImage image(c.image().size(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(c.image().devicePixelRatio());
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(kInk, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    draw(p);
+    return image;
 }
 }  // namespace
 
@@ -165,6 +237,71 @@ private slots:
         QFETCH(double, value);
         QFETCH(QString, text);
         QCOMPARE(numberText(value), text);
+    }
+
+    // Thick dots and the round ends of thick lines are stamped, not stroked: they keep the
+    // painter's look at every sub-pixel place.
+    void thickStrokesLookAsPainted_data() {
+        QTest::addColumn<bool>("dot");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QPointF>("from");
+        QTest::addColumn<QPointF>("to");  // a line's end
+        QTest::newRow("dot 4 on a pixel corner") << true << 4 << QPointF(0, 0) << QPointF();
+        QTest::newRow("dot 5 off the grid") << true << 5 << QPointF(0.3, -0.6) << QPointF();
+        QTest::newRow("dot 6 past a half") << true << 6 << QPointF(12.7, 40.2) << QPointF();
+        QTest::newRow("line 4, steep") << false << 4 << QPointF(-10, -80) << QPointF(-6.5, 70.3);
+        QTest::newRow("line 4, shallow") << false << 4 << QPointF(-90, 5.5) << QPointF(90, -3.2);
+        QTest::newRow("line 5, diagonal") << false << 5 << QPointF(-40.2, -40) << QPointF(30, 30.6);
+        // The painter draws nothing for a line of no length; nor does the canvas.
+        QTest::newRow("line 6, no length") << false << 6 << QPointF(20.4, 20) << QPointF(20.4, 20);
+    }
+    void thickStrokesLookAsPainted() {
+        QFETCH(bool, dot);
+        QFETCH(int, width);
+        QFETCH(QPointF, from);
+        QFETCH(QPointF, to);
+        Canvas c;
+        c.resize(200, 200);
+        c.SetWorldScale();
+        c.ClearCanvas();
+        c.setDrawWidth(width);
+        if (dot)
+            c.PlotPoint(from.x(), from.y(), kInk);
+        else
+            c.PlotLine(from.x(), from.y(), to.x(), to.y(), kInk);
+        const QPointF a = c.worldToPixel(from), b = c.worldToPixel(to);
+        compareStrokes(c.image(), paintedLikeCanvas(c, width, [&](QPainter &p) {
+                           if (dot)
+                               p.drawPoint(a);
+                           else
+                               p.drawLine(a, b);
+                       }));
+    }
+
+    // The stamp at the diameters a pixel ratio of 2 gives, over an image's edge too.
+    void stampedDiscAtLargeDiameters_data() {
+        QTest::addColumn<qreal>("diameter");
+        QTest::addColumn<QPointF>("centre");
+        QTest::newRow("8 on a corner") << 8.0 << QPointF(20, 20);
+        QTest::newRow("10 off the grid") << 10.0 << QPointF(19.35, 21.8);
+        QTest::newRow("12 past a half") << 12.0 << QPointF(20.6, 20.1);
+        QTest::newRow("5 at a third") << 5.0 << QPointF(20.33, 19.66);
+        QTest::newRow("10 across the top-left corner") << 10.0 << QPointF(1.3, 2.2);
+        QTest::newRow("12 across the bottom-right corner") << 12.0 << QPointF(38.1, 39.4);
+    }
+    void stampedDiscAtLargeDiameters() {
+        QFETCH(qreal, diameter);
+        QFETCH(QPointF, centre);
+        QImage stamped(40, 40, QImage::Format_RGB32);
+        stamped.fill(Qt::white);
+        QImage painted = stamped;
+        DiscStamps().stamp(stamped, centre, diameter, kInk.rgb());
+        QPainter p(&painted);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(kInk, diameter, Qt::SolidLine, Qt::RoundCap));
+        p.drawPoint(centre);
+        p.end();
+        compareStrokes(stamped, painted);
     }
 
     // Clearing the console repaints where its text stood, large red result lines included.

@@ -74,10 +74,18 @@ QPointF Canvas::pixelToWorld(QPointF pixel) const {
     return m.toWorld(pixel);
 }
 
-void Canvas::beginPaint(QPainter &p, const QColor &colour) {
+void Canvas::beginPaint(QPainter &p, const QColor &colour, Qt::PenCapStyle cap) {
     // Thin strokes stay pixel-exact; thick dots and lines are smoothed.
     p.setRenderHint(QPainter::Antialiasing, drawWidth_ > 1);
-    p.setPen(QPen(colour, drawWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(colour, drawWidth_, Qt::SolidLine, cap, Qt::RoundJoin));
+}
+
+void Canvas::stampDisc(QPointF pixel, const QColor &colour) {
+    // Drawn straight into the image: the pending clear first, and a shared image is copied
+    // by bits() before it changes.
+    materialize();
+    const qreal dpr = image_.devicePixelRatio();
+    discs_.stamp(image_, pixel * dpr, drawWidth_ * dpr, colour.rgb());
 }
 
 void Canvas::touch(QRectF pixelRect) {
@@ -137,12 +145,13 @@ void Canvas::PlotPoint(double x, double y, const QColor &colour) {
     ensureImage();
     if (image_.isNull()) return;
     const QPointF at = map_.toPixel(current_);
-    QPainter &p = painter();
-    beginPaint(p, colour);
-    if (drawWidth_ <= 1)
+    if (drawWidth_ <= 1) {
+        QPainter &p = painter();
+        beginPaint(p, colour);
         p.fillRect(QRectF(std::floor(at.x()), std::floor(at.y()), 1, 1), colour);
-    else
-        p.drawPoint(at);
+    } else {
+        stampDisc(at, colour);
+    }
     touch(QRectF(at, QSizeF(0, 0)));
 }
 
@@ -153,8 +162,20 @@ void Canvas::PlotLine(double x1, double y1, double x2, double y2, const QColor &
     const QPointF a = map_.toPixel({x1, y1});
     const QPointF b = map_.toPixel({x2, y2});
     QPainter &p = painter();
-    beginPaint(p, colour);
-    p.drawLine(a, b);
+    if (drawWidth_ <= 1) {
+        beginPaint(p, colour);
+        p.drawLine(a, b);
+    } else {
+        // A round-capped thick line is the flat-capped line with a dot at each end; the flat
+        // line takes the painter's quick way for plain thick lines. A line of no length
+        // draws nothing, as the painter has it.
+        beginPaint(p, colour, Qt::FlatCap);
+        p.drawLine(a, b);
+        if (a != b) {
+            stampDisc(a, colour);
+            stampDisc(b, colour);
+        }
+    }
     touch(QRectF(a, b).normalized());
 }
 

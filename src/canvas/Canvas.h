@@ -7,7 +7,8 @@
 // Speed: one painter stays open on the image from one operation to the next, the touched
 // rectangles grow one repaint request instead of one each, a clear is done only when
 // something is drawn on it, and a picture that a routine always draws alike (the axes) is
-// kept and copied.
+// kept and copied. Thick dots, and the round ends of thick lines, are stamped from kept
+// coverage masks rather than stroked.
 
 #include <QColor>
 #include <QFont>
@@ -20,6 +21,7 @@
 #include <optional>
 #include <vector>
 
+#include "canvas/DiscStamps.h"
 #include "canvas/WorldMap.h"
 
 class Canvas : public QWidget {
@@ -110,7 +112,9 @@ private:
     void endPainter() const;
     // Does a pending clear, closing the painter first.
     void materialize() const;
-    void beginPaint(QPainter &p, const QColor &colour);
+    void beginPaint(QPainter &p, const QColor &colour, Qt::PenCapStyle cap = Qt::RoundCap);
+    // A thick round dot at a pixel position, stamped into the image.
+    void stampDisc(QPointF pixel, const QColor &colour);
     void touch(QRectF pixelRect);
     const QFont &canvasFont();
     const QFontMetricsF &canvasMetrics();
@@ -134,6 +138,7 @@ private:
     std::optional<QFont> font_;
     std::optional<QFontMetricsF> fontMetrics_;
     QHash<QString, qreal> textWidths_;  // in the canvas font; the numbers repeat
+    DiscStamps discs_;
     WorldMap map_;
     int drawWidth_ = 1;
     QColor foreColour_;

@@ -1,0 +1,104 @@
+#pragma once
+// Thick round dots stamped from kept coverage masks instead of stroked one by one: a mask is
+// the smoothed disc the painter draws for a round-capped dot of one diameter, at one of a few
+// sub-pixel places of its centre, and it serves every colour. Stamping blends the colour
+// into the image through the mask, as the painter blends a solid colour through the
+// coverage it computes, so the dot keeps its diameter, its centre (to a quarter of a device
+// pixel) and its colour.
+
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+#include <QPointF>
+#include <QRgb>
+#include <cmath>
+#include <map>
+#include <tuple>
+#include <vector>
+
+class DiscStamps {
+public:
+    // Blends a disc of `diameter` device pixels centred at `centre` (device pixels) in
+    // `colour` into an RGB32 image; the parts outside the image are cut off.
+    void stamp(QImage &image, QPointF centre, qreal diameter, QRgb colour) {
+        const Place x = place(centre.x()), y = place(centre.y());
+        const Mask &m = mask(diameter, x.phase, y.phase);
+        const int left = x.pixel - m.half, top = y.pixel - m.half, side = 2 * m.half;
+        const int x0 = std::max(0, -left), x1 = std::min(side, image.width() - left);
+        const int y0 = std::max(0, -top), y1 = std::min(side, image.height() - top);
+        if (x0 >= x1 || y0 >= y1) return;
+        uchar *bits = image.bits();
+        const qsizetype stride = image.bytesPerLine();
+        const uint r = qRed(colour), g = qGreen(colour), b = qBlue(colour);
+        const QRgb opaque = qRgb(r, g, b);
+        for (int my = y0; my < y1; ++my) {
+            auto *line = reinterpret_cast<QRgb *>(bits + (top + my) * stride) + left;
+            const uchar *alpha = m.alpha.data() + my * side;
+            for (int mx = x0; mx < x1; ++mx) {
+                const uint a = alpha[mx];
+                if (a == 0) continue;
+                if (a == 255) {
+                    line[mx] = opaque;
+                    continue;
+                }
+                const QRgb d = line[mx];
+                line[mx] = qRgb(mix(r, qRed(d), a), mix(g, qGreen(d), a), mix(b, qBlue(d), a));
+            }
+        }
+    }
+
+private:
+    static constexpr int kPhases = 4;  // sub-pixel places of a centre along each axis
+
+    struct Place {
+        int pixel;  // the device pixel line at or before the centre
+        int phase;  // 0 .. kPhases-1 parts of a pixel past it
+    };
+    static Place place(qreal v) {
+        const qreal whole = std::floor(v);
+        int phase = static_cast<int>(std::lround((v - whole) * kPhases));
+        int pixel = static_cast<int>(whole);
+        if (phase == kPhases) {
+            phase = 0;
+            ++pixel;
+        }
+        return {pixel, phase};
+    }
+
+    // colour over background at coverage a of 255, rounded as the painter rounds.
+    static uint mix(uint colour, uint background, uint a) {
+        const uint t = colour * a + background * (255 - a) + 128;
+        return (t + (t >> 8)) >> 8;
+    }
+
+    struct Mask {
+        int half;                  // the mask is 2·half pixels square, the disc at half + phase
+        std::vector<uchar> alpha;  // coverage, row by row
+    };
+
+    const Mask &mask(qreal diameter, int phaseX, int phaseY) {
+        const auto key = std::make_tuple(diameter, phaseX, phaseY);
+        auto known = masks_.find(key);
+        if (known != masks_.end()) return known->second;
+        Mask m;
+        m.half = static_cast<int>(std::ceil(diameter / 2)) + 1;
+        const int side = 2 * m.half;
+        QImage disc(side, side, QImage::Format_ARGB32_Premultiplied);
+        disc.fill(Qt::transparent);
+        {
+            QPainter p(&disc);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(QPen(Qt::black, diameter, Qt::SolidLine, Qt::RoundCap));
+            p.drawPoint(
+                QPointF(m.half + qreal(phaseX) / kPhases, m.half + qreal(phaseY) / kPhases));
+        }
+        m.alpha.resize(size_t(side) * side);
+        for (int y = 0; y < side; ++y) {
+            const auto *row = reinterpret_cast<const QRgb *>(disc.constScanLine(y));
+            for (int x = 0; x < side; ++x) m.alpha[size_t(y) * side + x] = uchar(qAlpha(row[x]));
+        }
+        return masks_.emplace(key, std::move(m)).first->second;
+    }
+
+    std::map<std::tuple<qreal, int, int>, Mask> masks_;
+};
