@@ -22,20 +22,6 @@ QRect designRect(int left, int top, int width, int height) {
                  twipsToPixels(height));
 }
 
-// Distance of each anchored control from the right and bottom edges of the inner area.
-struct Anchor {
-    const char *name;
-    int a, b;
-};
-constexpr Anchor kAnchors[] = {
-    {"Label2", 3600, 8100},    {"Command1", 1600, 1500},  {"Command2", 3500, 5300},
-    {"Command15", 1600, 750},  {"Command4", 1600, 2300},  {"Command5", 1600, 3100},
-    {"Command11", 1600, 3900}, {"Command14", 1600, 4600}, {"Command8", 1600, 5300},
-    {"Command7", 1600, 6000},  {"Command3", 3500, 6000},  {"Command16", 3500, 750},
-    {"Command6", 3500, 1500},  {"Command9", 3500, 2300},  {"Command10", 3500, 3100},
-    {"Command12", 3500, 3900}, {"Command13", 3500, 4600}, {"Check1", 5000, 750},
-    {"Label1", 11000, 750},    {"HScroll1", 3500, 6600},
-};
 
 QWidget *control(Form1 &form, const char *name) {
     return form.findChild<QWidget *>(QLatin1String(name), Qt::FindDirectChildrenOnly);

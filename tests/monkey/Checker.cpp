@@ -14,26 +14,13 @@
 #include "form/Texts.h"
 #include "monkey/Monkey.h"
 #include "monkey/Oracle.h"
+#include "support/TestSupport.h"
 
 namespace monkey {
 
 namespace {
 QString u(const char *s) { return QString::fromUtf8(s); }
 
-// The anchoring table: left = W - a, top = H - b, in twips.
-struct Anchor {
-    const char *name;
-    int a, b;
-};
-const Anchor kAnchors[] = {
-    {"Label2", 3600, 8100},    {"Command1", 1600, 1500},  {"Command2", 3500, 5300},
-    {"Command15", 1600, 750},  {"Command4", 1600, 2300},  {"Command5", 1600, 3100},
-    {"Command11", 1600, 3900}, {"Command14", 1600, 4600}, {"Command8", 1600, 5300},
-    {"Command7", 1600, 6000},  {"Command3", 3500, 6000},  {"Command16", 3500, 750},
-    {"Command6", 3500, 1500},  {"Command9", 3500, 2300},  {"Command10", 3500, 3100},
-    {"Command12", 3500, 3900}, {"Command13", 3500, 4600}, {"Check1", 5000, 750},
-    {"Label1", 11000, 750},    {"HScroll1", 3500, 6600},
-};
 int px(double twips) { return static_cast<int>(std::round(twips / 15)); }
 
 QString scoreText(int right, int errors) {
@@ -386,7 +373,7 @@ std::optional<Failure> Checker::checkState() {
 
     // Layout against the lower right corner, from the table's numbers.
     const int W = f.width() * 15, H = f.height() * 15;
-    for (const Anchor &a : kAnchors) {
+    for (const testsupport::Anchor &a : testsupport::kAnchors) {
         const QWidget *w = f.findChild<QWidget *>(QLatin1String(a.name));
         const QPoint want(px(W - a.a), px(H - a.b));
         if (w->pos() != want)
