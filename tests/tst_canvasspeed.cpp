@@ -92,8 +92,8 @@ void compareStrokes(const QImage &drawn, const QImage &painted) {
         return;
     }
     QVERIFY2(qAbs(fa.area - fb.area) <= 0.04 * fb.area, qPrintable(where));
-    QVERIFY2(QLineF(fa.centre, fb.centre).length() <= 0.25, qPrintable(where));
-    QVERIFY2(worst <= 0.35, qPrintable(where));
+    QVERIFY2(QLineF(fa.centre, fb.centre).length() <= 0.2, qPrintable(where));
+    QVERIFY2(worst <= 0.25, qPrintable(where));
 }
 
 // White, in the canvas's own size and pixel ratio, painted with a round pen of `width`.
@@ -239,8 +239,8 @@ private slots:
         QCOMPARE(numberText(value), text);
     }
 
-    // Thick dots and the round ends of thick lines are stamped, not stroked: they keep the
-    // painter's look at every sub-pixel place.
+    // Thick dots are stamped and thick lines blended by the canvas itself, not stroked: they
+    // keep the painter's look at every sub-pixel place.
     void thickStrokesLookAsPainted_data() {
         QTest::addColumn<bool>("dot");
         QTest::addColumn<int>("width");

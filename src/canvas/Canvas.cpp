@@ -6,8 +6,10 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "canvas/NumberText.h"
+#include "canvas/ThickLine.h"
 #include "form/Fonts.h"
 
 Canvas::Canvas(QWidget *parent) : QWidget(parent) {
@@ -74,10 +76,10 @@ QPointF Canvas::pixelToWorld(QPointF pixel) const {
     return m.toWorld(pixel);
 }
 
-void Canvas::beginPaint(QPainter &p, const QColor &colour, Qt::PenCapStyle cap) {
+void Canvas::beginPaint(QPainter &p, const QColor &colour) {
     // Thin strokes stay pixel-exact; thick dots and lines are smoothed.
     p.setRenderHint(QPainter::Antialiasing, drawWidth_ > 1);
-    p.setPen(QPen(colour, drawWidth_, Qt::SolidLine, cap, Qt::RoundJoin));
+    p.setPen(QPen(colour, drawWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 }
 
 void Canvas::stampDisc(QPointF pixel, const QColor &colour) {
@@ -117,8 +119,16 @@ bool Canvas::restoreKeptPicture() {
     const PictureKey key = pictureKey();
     for (const KeptPicture &kept : kept_) {
         if (!(kept.key == key)) continue;
-        endPainter();
-        image_ = kept.image;
+        if (image_.isDetached() && image_.format() == kept.image.format() &&
+            image_.bytesPerLine() == kept.image.bytesPerLine() &&
+            image_.size() == kept.image.size()) {
+            // Into the image's own memory, the painter left open: sharing the kept image
+            // would make the first drawing copy it into fresh memory, a page fault a page.
+            std::memcpy(image_.bits(), kept.image.constBits(), size_t(image_.sizeInBytes()));
+        } else {
+            endPainter();
+            image_ = kept.image;
+        }
         clearPending_ = false;
         current_ = kept.current;
         requested_ = rect();
@@ -161,20 +171,14 @@ void Canvas::PlotLine(double x1, double y1, double x2, double y2, const QColor &
     if (image_.isNull()) return;
     const QPointF a = map_.toPixel({x1, y1});
     const QPointF b = map_.toPixel({x2, y2});
-    QPainter &p = painter();
     if (drawWidth_ <= 1) {
+        QPainter &p = painter();
         beginPaint(p, colour);
         p.drawLine(a, b);
     } else {
-        // A round-capped thick line is the flat-capped line with a dot at each end; the flat
-        // line takes the painter's quick way for plain thick lines. A line of no length
-        // draws nothing, as the painter has it.
-        beginPaint(p, colour, Qt::FlatCap);
-        p.drawLine(a, b);
-        if (a != b) {
-            stampDisc(a, colour);
-            stampDisc(b, colour);
-        }
+        materialize();
+        const qreal dpr = image_.devicePixelRatio();
+        blendThickLine(image_, a * dpr, b * dpr, drawWidth_ * dpr, colour.rgb());
     }
     touch(QRectF(a, b).normalized());
 }

@@ -7,8 +7,8 @@
 // Speed: one painter stays open on the image from one operation to the next, the touched
 // rectangles grow one repaint request instead of one each, a clear is done only when
 // something is drawn on it, and a picture that a routine always draws alike (the axes) is
-// kept and copied. Thick dots, and the round ends of thick lines, are stamped from kept
-// coverage masks rather than stroked.
+// kept and copied. Thick dots are stamped from kept coverage masks and
+// thick lines blended pixel by pixel rather than stroked.
 
 #include <QColor>
 #include <QFont>
@@ -112,7 +112,7 @@ private:
     void endPainter() const;
     // Does a pending clear, closing the painter first.
     void materialize() const;
-    void beginPaint(QPainter &p, const QColor &colour, Qt::PenCapStyle cap = Qt::RoundCap);
+    void beginPaint(QPainter &p, const QColor &colour);
     // A thick round dot at a pixel position, stamped into the image.
     void stampDisc(QPointF pixel, const QColor &colour);
     void touch(QRectF pixelRect);

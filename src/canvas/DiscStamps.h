@@ -16,6 +16,17 @@
 #include <tuple>
 #include <vector>
 
+// `colour` laid over `background` at a coverage of a/255, rounded as the painter rounds.
+inline uint mixChannel(uint colour, uint background, uint a) {
+    const uint t = colour * a + background * (255 - a) + 128;
+    return (t + (t >> 8)) >> 8;
+}
+inline QRgb mixPixel(QRgb colour, QRgb background, uint a) {
+    return qRgb(mixChannel(qRed(colour), qRed(background), a),
+                mixChannel(qGreen(colour), qGreen(background), a),
+                mixChannel(qBlue(colour), qBlue(background), a));
+}
+
 class DiscStamps {
 public:
     // Blends a disc of `diameter` device pixels centred at `centre` (device pixels) in
@@ -29,8 +40,7 @@ public:
         if (x0 >= x1 || y0 >= y1) return;
         uchar *bits = image.bits();
         const qsizetype stride = image.bytesPerLine();
-        const uint r = qRed(colour), g = qGreen(colour), b = qBlue(colour);
-        const QRgb opaque = qRgb(r, g, b);
+        const QRgb opaque = colour | 0xFF000000u;
         for (int my = y0; my < y1; ++my) {
             auto *line = reinterpret_cast<QRgb *>(bits + (top + my) * stride) + left;
             const uchar *alpha = m.alpha.data() + my * side;
@@ -41,8 +51,7 @@ public:
                     line[mx] = opaque;
                     continue;
                 }
-                const QRgb d = line[mx];
-                line[mx] = qRgb(mix(r, qRed(d), a), mix(g, qGreen(d), a), mix(b, qBlue(d), a));
+                line[mx] = mixPixel(opaque, line[mx], a);
             }
         }
     }
@@ -63,12 +72,6 @@ private:
             ++pixel;
         }
         return {pixel, phase};
-    }
-
-    // colour over background at coverage a of 255, rounded as the painter rounds.
-    static uint mix(uint colour, uint background, uint a) {
-        const uint t = colour * a + background * (255 - a) + 128;
-        return (t + (t >> 8)) >> 8;
     }
 
     struct Mask {
