@@ -10,6 +10,7 @@
 #include "canvas/DiscStamps.h"
 #include "canvas/NumberText.h"
 #include "form/Design.h"
+#include "form/Fonts.h"
 #include "form/Form1.h"
 #include "form/Texts.h"
 #include "support/TestSupport.h"
@@ -302,6 +303,90 @@ private slots:
         p.drawPoint(centre);
         p.end();
         compareStrokes(stamped, painted);
+    }
+
+    // A printed number is laid out once and kept, yet shows the very pixels the painter's own
+    // text drawing gives, in the plain, bold and marker fonts.
+    void printedNumbersAreThePaintersText_data() {
+        QTest::addColumn<double>("points");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("axes labels") << 10.0 << false;
+        QTest::newRow("markers") << 14.0 << true;
+    }
+    void printedNumbersAreThePaintersText() {
+        QFETCH(double, points);
+        QFETCH(bool, bold);
+        Canvas c;
+        c.resize(200, 200);
+        c.SetWorldScale();
+        c.ClearCanvas();
+        c.setForeColour(kInk);
+        c.setFontSize(points);
+        c.setBold(bold);
+        // Twice over, so the second round prints from what the first laid out.
+        for (int round = 0; round < 2; ++round)
+            for (int v = -100; v <= 100; v += 25) {
+                c.setCurrentPosition(v * 0.9 - 5, v * 0.8 + 0.3 * round);
+                c.PrintOnCanvas(v);
+            }
+        QImage painted(c.image().size(), QImage::Format_RGB32);
+        painted.setDevicePixelRatio(c.image().devicePixelRatio());
+        painted.fill(Qt::white);
+        QPainter p(&painted);
+        QFont font(QString::fromLatin1(kDesignFontFamily));
+        font.setPointSizeF(points);
+        font.setBold(bold);
+        p.setFont(font);
+        p.setPen(kInk);
+        const QFontMetricsF fm(font, &painted);
+        for (int round = 0; round < 2; ++round)
+            for (int v = -100; v <= 100; v += 25) {
+                const QPointF at = c.worldToPixel(QPointF(v * 0.9 - 5, v * 0.8 + 0.3 * round));
+                p.drawText(QPointF(at.x(), at.y() + fm.ascent()), numberText(v));
+            }
+        p.end();
+        QCOMPARE(c.image(), painted);
+    }
+
+    // The console paints its runs, kept laid out, as the painter's own text drawing paints
+    // them, also after a run has grown and after a clear with the same texts in a new font.
+    void consoleRunsAreThePaintersText() {
+        Form1 form;
+        TextConsole &console = form.console;
+        auto painted = [&](bool own) {
+            QImage image(500, 300, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter p(&image);
+            if (own) {
+                console.paint(p, image.rect());
+            } else {
+                for (const TextConsole::Run &run : console.runs()) {
+                    p.setFont(run.font);
+                    p.setPen(run.colour);
+                    const qreal ascent = QFontMetricsF(run.font, &form).ascent();
+                    p.drawText(run.topLeft + QPointF(0, ascent), run.text);
+                }
+            }
+            return image;
+        };
+        auto print = [&](double points) {
+            console.ClearConsole();
+            console.setColour(Qt::black);
+            console.setFontSize(points);
+            console.write(QString::fromUtf8(Text::MinIs));
+            for (int v = -100; v <= 100; v += 37) console.writeNumber(v);
+            console.endLine();
+            console.setColour(Qt::red);
+            console.writeNumber(-7);
+        };
+        print(10);
+        QCOMPARE(painted(true), painted(false));
+        const size_t runs = console.runs().size();
+        console.writeNumber(42);  // the last run grows
+        QCOMPARE(console.runs().size(), runs);
+        QCOMPARE(painted(true), painted(false));
+        print(20);
+        QCOMPARE(painted(true), painted(false));
     }
 
     // Clearing the console repaints where its text stood, large red result lines included.

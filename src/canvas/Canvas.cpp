@@ -209,6 +209,17 @@ qreal Canvas::textWidth(const QString &text) {
     return *known;
 }
 
+const QStaticText &Canvas::laidOut(const QString &text) {
+    auto known = laidOut_.find(text);
+    if (known == laidOut_.end()) {
+        QStaticText laid(text);
+        laid.setTextFormat(Qt::PlainText);
+        laid.prepare(painter().transform(), canvasFont());
+        known = laidOut_.insert(text, laid);
+    }
+    return *known;
+}
+
 void Canvas::PrintOnCanvas(double number) {
     ensureImage();
     const QString text = numberText(number);
@@ -219,7 +230,8 @@ void Canvas::PrintOnCanvas(double number) {
         p.setRenderHint(QPainter::Antialiasing, false);  // as a fresh painter has it
         p.setFont(canvasFont());
         p.setPen(foreColour_);
-        p.drawText(QPointF(at.x(), at.y() + fm.ascent()), text);
+        // Shaped once per text and font: the same glyphs at the same place as drawText.
+        p.drawStaticText(at, laidOut(text));
         touch(QRectF(at, QSizeF(textWidth(text), fm.height())));
     }
     current_ = {map_.left(), current_.y() + fm.height() * map_.worldPerPixelY()};

@@ -16,6 +16,7 @@
 #include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <QStaticText>
 #include <QWidget>
 #include <memory>
 #include <optional>
@@ -119,10 +120,12 @@ private:
     const QFont &canvasFont();
     const QFontMetricsF &canvasMetrics();
     qreal textWidth(const QString &text);
+    const QStaticText &laidOut(const QString &text);
     void forgetFont() {
         font_.reset();
         fontMetrics_.reset();
         textWidths_.clear();
+        laidOut_.clear();
     }
     PictureKey pictureKey() const;
 
@@ -137,7 +140,8 @@ private:
     std::optional<PictureKey> recording_;
     std::optional<QFont> font_;
     std::optional<QFontMetricsF> fontMetrics_;
-    QHash<QString, qreal> textWidths_;  // in the canvas font; the numbers repeat
+    QHash<QString, qreal> textWidths_;     // in the canvas font; the numbers repeat
+    QHash<QString, QStaticText> laidOut_;  // the same numbers, shaped once in the canvas font
     DiscStamps discs_;
     WorldMap map_;
     int drawWidth_ = 1;

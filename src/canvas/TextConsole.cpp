@@ -104,8 +104,8 @@ qreal TextConsole::widthOf(const QFontMetricsF &fm, const QString &text) {
 void TextConsole::write(const QString &text) {
     const QFontMetricsF fm(font_, surface_);
     // Items of one font and colour that follow each other on a line share a run.
-    const bool extend = lineOpen_ && !runs_.empty() && runs_.back().font == font_ &&
-                        runs_.back().colour == colour_;
+    const bool extend =
+        lineOpen_ && !runs_.empty() && runs_.back().font == font_ && runs_.back().colour == colour_;
     if (!extend) runs_.push_back({QString(), font_, colour_, position_, 0});
     Run &run = runs_.back();
     // The run grows by the new text's width and whatever kerning joins it to the run's last
@@ -150,12 +150,20 @@ QString TextConsole::text() const {
 
 void TextConsole::paint(QPainter &painter, const QRect &clip) const {
     const int bottom = surface_->height();
-    for (const Run &run : runs_) {
+    laidOut_.resize(runs_.size());
+    for (size_t i = 0; i < runs_.size(); ++i) {
+        const Run &run = runs_[i];
         if (run.topLeft.y() > bottom || run.topLeft.y() > clip.bottom()) continue;
         const QFontMetricsF fm(run.font, surface_);
         if (run.topLeft.y() + fm.height() < clip.top()) continue;
         painter.setFont(run.font);
         painter.setPen(run.colour);
-        painter.drawText(QPointF(run.topLeft.x(), run.topLeft.y() + fm.ascent()), run.text);
+        QStaticText &laid = laidOut_[i];
+        if (laid.text() != run.text) {
+            laid = QStaticText(run.text);
+            laid.setTextFormat(Qt::PlainText);
+        }
+        // The same glyphs at the same place as drawText at the run's baseline.
+        painter.drawStaticText(run.topLeft, laid);
     }
 }

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QPointF>
 #include <QRect>
+#include <QStaticText>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -79,4 +80,6 @@ private:
     QFont font_;
     QColor colour_{Qt::black};
     std::vector<KnownWidths> knownWidths_;  // one per font used, a handful at most
+    // Each run's text shaped once for painting; a run that grew is shaped again.
+    mutable std::vector<QStaticText> laidOut_;
 };
