@@ -25,6 +25,10 @@ inline void blendThickLine(QImage &image, QPointF a, QPointF b, qreal width, QRg
     const qreal boxLeft = std::min(a.x(), b.x()) - reach, boxRight = std::max(a.x(), b.x()) + reach;
     const qreal length = std::sqrt(length2);
     const qreal nx = -d.y() / length, ny = d.x() / length;  // the unit normal
+    // Reciprocals, so that the rows multiply; unused where the divisor is near 0.
+    const qreal invLength2 = 1 / length2;
+    const qreal invNx = std::abs(nx) > 1e-12 ? 1 / nx : 0;
+    const qreal invDx = std::abs(d.x()) > 1e-12 ? 1 / d.x() : 0;
     const QRgb opaque = colour | 0xFF000000u;
     uchar *bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
@@ -32,37 +36,64 @@ inline void blendThickLine(QImage &image, QPointF a, QPointF b, qreal width, QRg
         const qreal py = y + 0.5;
         // The row within the band along the line, and within the line's box.
         qreal from = boxLeft, to = boxRight;
-        if (std::abs(nx) > 1e-9) {
+        if (std::abs(nx) > 1e-12) {
             const qreal across = ny * (py - a.y());
-            const qreal u = a.x() + (-reach - across) / nx, v = a.x() + (reach - across) / nx;
+            const qreal u = a.x() + (-reach - across) * invNx, v = a.x() + (reach - across) * invNx;
             from = std::max(from, std::min(u, v));
             to = std::min(to, std::max(u, v));
         }
         const int x0 = std::max(0, int(std::floor(from - 0.5)));
         const int x1 = std::min(image.width() - 1, int(std::ceil(to - 0.5)));
         auto *line = reinterpret_cast<QRgb *>(bits + y * stride);
-        // Along the row the place along the line and the distance across it change by a
-        // fixed step; only past the ends does the distance to an end point need a root.
         const qreal rowY = py - a.y();
-        qreal px = x0 + 0.5 - a.x();
-        qreal along = (px * d.x() + rowY * d.y()) / length2;
-        qreal side = px * nx + rowY * ny;
-        const qreal alongStep = d.x() / length2;
-        for (int x = x0; x <= x1; ++x, px += 1, along += alongStep, side += nx) {
+        auto blend = [&](int x) {
+            const qreal px = x + 0.5 - a.x();
+            const qreal along = (px * d.x() + rowY * d.y()) * invLength2;
             qreal distance;
             if (along >= 0 && along <= 1) {
-                distance = std::abs(side);
-            } else {
+                distance = std::abs(px * nx + rowY * ny);
+            } else {  // past an end: the distance to that end point
                 const QPointF end =
                     along < 0 ? QPointF(px, rowY) : QPointF(px - d.x(), rowY - d.y());
                 distance = std::sqrt(end.x() * end.x() + end.y() * end.y());
             }
             const qreal cover = reach - distance;
-            if (cover <= 0) continue;
             if (cover >= 1)
                 line[x] = opaque;
-            else
+            else if (cover > 0)
                 line[x] = mixPixel(opaque, line[x], uint(cover * 255 + 0.5));
+        };
+        // The pixels wholly inside, between the ends and a pixel within the rim, are filled
+        // at once; only the rim and the ends are worked out pixel by pixel.
+        qreal lo = -1e300, hi = 1e300;  // pixel centres relative to a.x()
+        auto within = [&](qreal slope, qreal invSlope, qreal offset, qreal from, qreal to) {
+            // slope·p + offset in [from, to]
+            if (std::abs(slope) < 1e-12) {
+                if (offset < from || offset > to) hi = lo - 1;
+                return;
+            }
+            const qreal u = (from - offset) * invSlope, v = (to - offset) * invSlope;
+            lo = std::max(lo, std::min(u, v));
+            hi = std::min(hi, std::max(u, v));
+        };
+        const qreal inner = half - 0.5;
+        if (inner >= 0) {
+            within(nx, invNx, rowY * ny, -inner, inner);
+            within(d.x(), invDx, rowY * d.y(), 0, length2);
+        } else {
+            hi = lo - 1;
         }
+        int f0 = x1 + 1, f1 = x1;
+        if (hi >= lo) {
+            f0 = std::max(x0, int(std::ceil(lo + a.x() - 0.5)));
+            f1 = std::min(x1, int(std::floor(hi + a.x() - 0.5)));
+        }
+        if (f0 > f1) {
+            for (int x = x0; x <= x1; ++x) blend(x);
+            continue;
+        }
+        for (int x = x0; x < f0; ++x) blend(x);
+        std::fill(line + f0, line + f1 + 1, opaque);
+        for (int x = f1 + 1; x <= x1; ++x) blend(x);
     }
 }
