@@ -34,6 +34,7 @@ void Canvas::ensureImage() {
     }
     image_ = QImage(device, QImage::Format_RGB32);
     image_.setDevicePixelRatio(dpr);
+    untouched_ = true;
     clearPending_ = true;  // white once drawn on or shown, unless the kept axes come first
 }
 
@@ -50,6 +51,7 @@ void Canvas::materialize() const {
         image_ = fresh;
     }
     image_.fill(Qt::white);
+    untouched_ = false;
 }
 
 QPainter &Canvas::painter() {
@@ -119,15 +121,17 @@ bool Canvas::restoreKeptPicture() {
     const PictureKey key = pictureKey();
     for (const KeptPicture &kept : kept_) {
         if (!(kept.key == key)) continue;
-        if (image_.isDetached() && image_.format() == kept.image.format() &&
+        if (!untouched_ && image_.isDetached() && image_.format() == kept.image.format() &&
             image_.bytesPerLine() == kept.image.bytesPerLine() &&
             image_.size() == kept.image.size()) {
             // Into the image's own memory, the painter left open: sharing the kept image
             // would make the first drawing copy it into fresh memory, a page fault a page.
+            // A new image's memory is as fresh, so that one shares instead.
             std::memcpy(image_.bits(), kept.image.constBits(), size_t(image_.sizeInBytes()));
         } else {
             endPainter();
             image_ = kept.image;
+            untouched_ = false;
         }
         clearPending_ = false;
         current_ = kept.current;

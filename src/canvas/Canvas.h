@@ -132,6 +132,7 @@ private:
     mutable QImage image_;
     mutable std::unique_ptr<QPainter> painter_;
     mutable bool clearPending_ = false;  // the image is logically white
+    mutable bool untouched_ = false;     // a new image whose memory was never written
     QRect requested_;                    // repaint asked for since the last paint
     // The last pictures kept, newest first: one per size class, so a resize there and back
     // copies both.
