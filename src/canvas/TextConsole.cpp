@@ -88,21 +88,24 @@ void TextConsole::ClearConsole() {
     textChanged();
 }
 
-qreal TextConsole::widthOf(const QFontMetricsF &fm, const QString &text) {
+TextConsole::KnownWidths &TextConsole::known(const QFont &font) const {
     const int dpi = surface_->logicalDpiY();
-    auto known = std::find_if(knownWidths_.begin(), knownWidths_.end(), [&](const KnownWidths &k) {
-        return k.dpi == dpi && k.font == font_;
-    });
-    if (known == knownWidths_.end())
-        known = knownWidths_.insert(knownWidths_.end(), {font_, dpi, {}});
-    auto width = known->widths.constFind(text);
-    if (width == known->widths.constEnd())
-        width = known->widths.insert(text, fm.horizontalAdvance(text));
+    auto found = std::find_if(knownWidths_.begin(), knownWidths_.end(),
+                              [&](const KnownWidths &k) { return k.dpi == dpi && k.font == font; });
+    if (found != knownWidths_.end()) return *found;
+    return knownWidths_.emplace_back(KnownWidths{font, dpi, QFontMetricsF(font, surface_), {}});
+}
+
+qreal TextConsole::widthOf(const QString &text) {
+    KnownWidths &k = known(font_);
+    auto width = k.widths.constFind(text);
+    if (width == k.widths.constEnd())
+        width = k.widths.insert(text, k.metrics.horizontalAdvance(text));
     return *width;
 }
 
 void TextConsole::write(const QString &text) {
-    const QFontMetricsF fm(font_, surface_);
+    const QFontMetricsF &fm = known(font_).metrics;
     // Items of one font and colour that follow each other on a line share a run.
     const bool extend =
         lineOpen_ && !runs_.empty() && runs_.back().font == font_ && runs_.back().colour == colour_;
@@ -114,7 +117,7 @@ void TextConsole::write(const QString &text) {
         run.width = fm.horizontalAdvance(run.text + text);
     } else {
         const QString last(run.text.back());
-        run.width += widthOf(fm, last + text) - widthOf(fm, last);
+        run.width += widthOf(last + text) - widthOf(last);
     }
     run.text += text;
     const qreal right = run.topLeft.x() + run.width;
@@ -135,7 +138,7 @@ void TextConsole::endLine() {
     closedLines_.append(openLine_);
     openLine_.clear();
     lineOpen_ = false;
-    position_ = {0, position_.y() + QFontMetricsF(font_, surface_).height()};
+    position_ = {0, position_.y() + known(font_).metrics.height()};
     textChanged();
 }
 
@@ -154,8 +157,7 @@ void TextConsole::paint(QPainter &painter, const QRect &clip) const {
     for (size_t i = 0; i < runs_.size(); ++i) {
         const Run &run = runs_[i];
         if (run.topLeft.y() > bottom || run.topLeft.y() > clip.bottom()) continue;
-        const QFontMetricsF fm(run.font, surface_);
-        if (run.topLeft.y() + fm.height() < clip.top()) continue;
+        if (run.topLeft.y() + known(run.font).metrics.height() < clip.top()) continue;
         painter.setFont(run.font);
         painter.setPen(run.colour);
         QStaticText &laid = laidOut_[i];

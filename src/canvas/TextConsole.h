@@ -5,16 +5,17 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QPointF>
 #include <QRect>
 #include <QStaticText>
 #include <QString>
 #include <QStringList>
+#include <deque>
 #include <vector>
 
 class QAccessibleInterface;
-class QFontMetricsF;
 class QPainter;
 class QWidget;
 
@@ -60,14 +61,17 @@ public:
 
 private:
     void textChanged();  // tells screen readers, if one listens
-    // The advance of a short text in the current font on the surface, measured once: the
-    // same numbers are printed again and again.
-    qreal widthOf(const QFontMetricsF &fm, const QString &text);
+    // A font's metrics on the surface and the advances of short texts in it, each made
+    // once: building metrics looks the font up again, and the same numbers are printed
+    // again and again.
     struct KnownWidths {
         QFont font;
         int dpi;
+        QFontMetricsF metrics;
         QHash<QString, qreal> widths;
     };
+    KnownWidths &known(const QFont &font) const;
+    qreal widthOf(const QString &text);
 
     unsigned accessibleId_ = 0;
     QWidget *surface_;
@@ -79,7 +83,8 @@ private:
     QRect inked_;  // where text has been written since the last clear
     QFont font_;
     QColor colour_{Qt::black};
-    std::vector<KnownWidths> knownWidths_;  // one per font used, a handful at most
+    // One per font used, a handful at most; a deque, so that entries stay where they are.
+    mutable std::deque<KnownWidths> knownWidths_;
     // Each run's text shaped once for painting; a run that grew is shaped again.
     mutable std::vector<QStaticText> laidOut_;
 };
