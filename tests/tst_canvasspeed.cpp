@@ -253,6 +253,10 @@ private slots:
         QTest::newRow("line 4, steep") << false << 4 << QPointF(-10, -80) << QPointF(-6.5, 70.3);
         QTest::newRow("line 4, shallow") << false << 4 << QPointF(-90, 5.5) << QPointF(90, -3.2);
         QTest::newRow("line 5, diagonal") << false << 5 << QPointF(-40.2, -40) << QPointF(30, 30.6);
+        QTest::newRow("line 4, across two edges")
+            << false << 4 << QPointF(-150, 30) << QPointF(60, 140);
+        QTest::newRow("line 5, from far off")
+            << false << 5 << QPointF(-1e7, 1) << QPointF(50, -20.5);
         // The painter draws nothing for a line of no length; nor does the canvas.
         QTest::newRow("line 6, no length") << false << 6 << QPointF(20.4, 20) << QPointF(20.4, 20);
     }

@@ -11,6 +11,7 @@
 #include <QPen>
 #include <QPointF>
 #include <QRgb>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -64,6 +65,7 @@ private:
         int phase;  // 0 .. kPhases-1 parts of a pixel past it
     };
     static Place place(qreal v) {
+        v = std::clamp(v, qreal(-1e6), qreal(1e6));  // far off any image: an int still holds it
         const qreal whole = std::floor(v);
         int phase = static_cast<int>(std::lround((v - whole) * kPhases));
         int pixel = static_cast<int>(whole);

@@ -12,6 +12,12 @@
 
 #include "canvas/DiscStamps.h"
 
+// A whole pixel coordinate held within [low, high] before it becomes an int, so that a line
+// far off the image cannot overflow.
+inline int toPixel(qreal v, int low, int high) {
+    return static_cast<int>(std::clamp(v, qreal(low), qreal(high)));
+}
+
 // From `a` to `b` (device pixels), `width` device pixels across, in `colour`; the parts
 // outside the image are cut off. A line of no length draws nothing, as the painter has it.
 inline void blendThickLine(QImage &image, QPointF a, QPointF b, qreal width, QRgb colour) {
@@ -20,8 +26,8 @@ inline void blendThickLine(QImage &image, QPointF a, QPointF b, qreal width, QRg
     if (length2 == 0) return;
     const qreal half = width / 2;
     const qreal reach = half + 0.5;  // a pixel centre this far away still touches the rim
-    const int top = std::max(0, int(std::floor(std::min(a.y(), b.y()) - reach)));
-    const int bottom = std::min(image.height() - 1, int(std::ceil(std::max(a.y(), b.y()) + reach)));
+    const int top = toPixel(std::floor(std::min(a.y(), b.y()) - reach), 0, image.height());
+    const int bottom = toPixel(std::ceil(std::max(a.y(), b.y()) + reach), -1, image.height() - 1);
     const qreal boxLeft = std::min(a.x(), b.x()) - reach, boxRight = std::max(a.x(), b.x()) + reach;
     const qreal length = std::sqrt(length2);
     const qreal nx = -d.y() / length, ny = d.x() / length;  // the unit normal
@@ -42,8 +48,8 @@ inline void blendThickLine(QImage &image, QPointF a, QPointF b, qreal width, QRg
             from = std::max(from, std::min(u, v));
             to = std::min(to, std::max(u, v));
         }
-        const int x0 = std::max(0, int(std::floor(from - 0.5)));
-        const int x1 = std::min(image.width() - 1, int(std::ceil(to - 0.5)));
+        const int x0 = toPixel(std::floor(from - 0.5), 0, image.width());
+        const int x1 = toPixel(std::ceil(to - 0.5), -1, image.width() - 1);
         auto *line = reinterpret_cast<QRgb *>(bits + y * stride);
         const qreal rowY = py - a.y();
         auto blend = [&](int x) {
@@ -66,10 +72,11 @@ inline void blendThickLine(QImage &image, QPointF a, QPointF b, qreal width, QRg
         // The pixels wholly inside, between the ends and a pixel within the rim, are filled
         // at once; only the rim and the ends are worked out pixel by pixel.
         qreal lo = -1e300, hi = 1e300;  // pixel centres relative to a.x()
+        bool inside = half >= 0.5;      // a pixel within the rim at all
         auto within = [&](qreal slope, qreal invSlope, qreal offset, qreal from, qreal to) {
             // slope·p + offset in [from, to]
             if (std::abs(slope) < 1e-12) {
-                if (offset < from || offset > to) hi = lo - 1;
+                if (offset < from || offset > to) inside = false;
                 return;
             }
             const qreal u = (from - offset) * invSlope, v = (to - offset) * invSlope;
@@ -77,16 +84,12 @@ inline void blendThickLine(QImage &image, QPointF a, QPointF b, qreal width, QRg
             hi = std::min(hi, std::max(u, v));
         };
         const qreal inner = half - 0.5;
-        if (inner >= 0) {
-            within(nx, invNx, rowY * ny, -inner, inner);
-            within(d.x(), invDx, rowY * d.y(), 0, length2);
-        } else {
-            hi = lo - 1;
-        }
+        within(nx, invNx, rowY * ny, -inner, inner);
+        within(d.x(), invDx, rowY * d.y(), 0, length2);
         int f0 = x1 + 1, f1 = x1;
-        if (hi >= lo) {
-            f0 = std::max(x0, int(std::ceil(lo + a.x() - 0.5)));
-            f1 = std::min(x1, int(std::floor(hi + a.x() - 0.5)));
+        if (inside && hi >= lo) {
+            f0 = toPixel(std::ceil(lo + a.x() - 0.5), x0, x1 + 1);
+            f1 = toPixel(std::floor(hi + a.x() - 0.5), x0 - 1, x1);
         }
         if (f0 > f1) {
             for (int x = x0; x <= x1; ++x) blend(x);
