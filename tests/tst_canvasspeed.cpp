@@ -174,6 +174,34 @@ private slots:
         QCOMPARE(kept.wb.PlotX, 100.0f);
     }
 
+    // Axes restored over older drawings show none of them, however the drawing after each
+    // restore finds the image's memory: shared with the kept picture, or set aside.
+    void drawingOverRestoredAxesShowsNoOlderDrawing() {
+        auto draw = [](Canvas &c, const QColor &colour) {
+            c.setDrawWidth(4);
+            c.PlotLine(-80, -50, 70, 60, colour);
+            c.PlotPoint(10, 10, colour);
+            c.setDrawWidth(1);
+            c.PlotLine(-90, 20, 90, 25, colour);
+        };
+        Form1 used;
+        QVERIFY(showAndWait(used));
+        Canvas &c = *used.Picture1;
+        for (const QColor colour : {QColor(Qt::red), QColor(Qt::blue), QColor(Qt::green)}) {
+            used.Оси();
+            draw(c, colour);
+        }
+        Form1 fresh;
+        QVERIFY(showAndWait(fresh));
+        fresh.Оси();
+        draw(*fresh.Picture1, Qt::green);
+        QCOMPARE(c.image(), fresh.Picture1->image());
+        // And the kept axes are still the bare axes.
+        used.Оси();
+        fresh.Оси();
+        QCOMPARE(c.image(), fresh.Picture1->image());
+    }
+
     // After every handler and its repaint, the canvas on the screen is the canvas's picture.
     void screenShowsTheCanvas_data() {
         QTest::addColumn<Between>("handler");

@@ -35,6 +35,7 @@ void Canvas::ensureImage() {
     image_ = QImage(device, QImage::Format_RGB32);
     image_.setDevicePixelRatio(dpr);
     untouched_ = true;
+    spare_ = QImage();     // of the old size
     clearPending_ = true;  // white once drawn on or shown, unless the kept axes come first
 }
 
@@ -45,17 +46,35 @@ void Canvas::materialize() const {
     endPainter();
     clearPending_ = false;
     if (!image_.isDetached()) {
-        // Shared with the kept picture: a fresh image, so the kept one stays as it is.
-        QImage fresh(image_.size(), image_.format());
-        fresh.setDevicePixelRatio(image_.devicePixelRatio());
-        image_ = fresh;
+        // Shared with the kept picture: memory of its own, so the kept one stays as it is.
+        if (spareFits()) {
+            spare_.setDevicePixelRatio(image_.devicePixelRatio());
+            image_ = std::move(spare_);
+        } else {
+            QImage fresh(image_.size(), image_.format());
+            fresh.setDevicePixelRatio(image_.devicePixelRatio());
+            image_ = fresh;
+        }
     }
     image_.fill(Qt::white);
     untouched_ = false;
 }
 
-QPainter &Canvas::painter() {
+bool Canvas::spareFits() const {
+    return !spare_.isNull() && spare_.isDetached() && spare_.size() == image_.size() &&
+           spare_.format() == image_.format() && spare_.bytesPerLine() == image_.bytesPerLine();
+}
+
+void Canvas::ownImage() const {
     materialize();
+    if (image_.isDetached() || !spareFits()) return;  // otherwise it copies itself when drawn on
+    std::memcpy(spare_.bits(), image_.constBits(), size_t(image_.sizeInBytes()));
+    spare_.setDevicePixelRatio(image_.devicePixelRatio());
+    image_ = std::move(spare_);
+}
+
+QPainter &Canvas::painter() {
+    ownImage();
     if (!painter_) painter_ = std::make_unique<QPainter>(&image_);
     return *painter_;
 }
@@ -86,8 +105,8 @@ void Canvas::beginPaint(QPainter &p, const QColor &colour) {
 
 void Canvas::stampDisc(QPointF pixel, const QColor &colour) {
     // Drawn straight into the image: the pending clear first, and a shared image is copied
-    // by bits() before it changes.
-    materialize();
+    // before it changes.
+    ownImage();
     const qreal dpr = image_.devicePixelRatio();
     discs_.stamp(image_, pixel * dpr, drawWidth_ * dpr, colour.rgb());
 }
@@ -121,18 +140,13 @@ bool Canvas::restoreKeptPicture() {
     const PictureKey key = pictureKey();
     for (const KeptPicture &kept : kept_) {
         if (!(kept.key == key)) continue;
-        if (!untouched_ && image_.isDetached() && image_.format() == kept.image.format() &&
-            image_.bytesPerLine() == kept.image.bytesPerLine() &&
-            image_.size() == kept.image.size()) {
-            // Into the image's own memory, the painter left open: sharing the kept image
-            // would make the first drawing copy it into fresh memory, a page fault a page.
-            // A new image's memory is as fresh, so that one shares instead.
-            std::memcpy(image_.bits(), kept.image.constBits(), size_t(image_.sizeInBytes()));
-        } else {
-            endPainter();
-            image_ = kept.image;
-            untouched_ = false;
-        }
+        // Shared, not copied: a handler that draws nothing more costs no copy. The image's
+        // own memory is set aside, so the first drawing copies the picture into memory
+        // already paged in rather than into fresh memory, a page fault a page.
+        endPainter();
+        if (!untouched_ && image_.isDetached()) spare_ = std::move(image_);
+        image_ = kept.image;
+        untouched_ = false;
         clearPending_ = false;
         current_ = kept.current;
         requested_ = rect();
@@ -180,7 +194,7 @@ void Canvas::PlotLine(double x1, double y1, double x2, double y2, const QColor &
         beginPaint(p, colour);
         p.drawLine(a, b);
     } else {
-        materialize();
+        ownImage();
         const qreal dpr = image_.devicePixelRatio();
         blendThickLine(image_, a * dpr, b * dpr, drawWidth_ * dpr, colour.rgb());
     }

@@ -113,6 +113,10 @@ private:
     void endPainter() const;
     // Does a pending clear, closing the painter first.
     void materialize() const;
+    // The image ready to be drawn on without touching a kept picture: materialized, and
+    // given memory of its own, the spare memory where it fits.
+    void ownImage() const;
+    bool spareFits() const;
     void beginPaint(QPainter &p, const QColor &colour);
     // A thick round dot at a pixel position, stamped into the image.
     void stampDisc(QPointF pixel, const QColor &colour);
@@ -133,7 +137,8 @@ private:
     mutable std::unique_ptr<QPainter> painter_;
     mutable bool clearPending_ = false;  // the image is logically white
     mutable bool untouched_ = false;     // a new image whose memory was never written
-    QRect requested_;                    // repaint asked for since the last paint
+    mutable QImage spare_;  // the image's own memory, set aside while it shows a kept picture
+    QRect requested_;       // repaint asked for since the last paint
     // The last pictures kept, newest first: one per size class, so a resize there and back
     // copies both.
     static constexpr size_t kKeptPictures = 2;
