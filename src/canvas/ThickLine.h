@@ -26,8 +26,10 @@ inline void blendThickLine(QImage &image, QPointF a, QPointF b, qreal width, QRg
     if (length2 == 0) return;
     const qreal half = width / 2;
     const qreal reach = half + 0.5;  // a pixel centre this far away still touches the rim
-    const int top = toPixel(std::floor(std::min(a.y(), b.y()) - reach), 0, image.height());
-    const int bottom = toPixel(std::ceil(std::max(a.y(), b.y()) + reach), -1, image.height() - 1);
+    // Only the pixels whose centres lie within reach are visited.
+    const int top = toPixel(std::ceil(std::min(a.y(), b.y()) - reach - 0.5), 0, image.height());
+    const int bottom =
+        toPixel(std::floor(std::max(a.y(), b.y()) + reach - 0.5), -1, image.height() - 1);
     const qreal boxLeft = std::min(a.x(), b.x()) - reach, boxRight = std::max(a.x(), b.x()) + reach;
     const qreal length = std::sqrt(length2);
     const qreal nx = -d.y() / length, ny = d.x() / length;  // the unit normal
@@ -48,8 +50,8 @@ inline void blendThickLine(QImage &image, QPointF a, QPointF b, qreal width, QRg
             from = std::max(from, std::min(u, v));
             to = std::min(to, std::max(u, v));
         }
-        const int x0 = toPixel(std::floor(from - 0.5), 0, image.width());
-        const int x1 = toPixel(std::ceil(to - 0.5), -1, image.width() - 1);
+        const int x0 = toPixel(std::ceil(from - 0.5), 0, image.width());
+        const int x1 = toPixel(std::floor(to - 0.5), -1, image.width() - 1);
         auto *line = reinterpret_cast<QRgb *>(bits + y * stride);
         const qreal rowY = py - a.y();
         auto blend = [&](int x) {
