@@ -8,7 +8,7 @@ packages=(
   fonts-paratype fonts-liberation fonts-dejavu-core
 )
 if [ "${1:-}" = "--test" ]; then
-  packages+=(xvfb x11-utils xdotool imagemagick libbenchmark-dev librapidcheck-dev
+  packages+=(xvfb x11-utils xdotool imagemagick libbenchmark-dev
              desktop-file-utils appstream valgrind time)
 fi
 
