@@ -2,25 +2,9 @@
 // its first frame is painted, as startup.cpp does for the program's window.
 
 #include <QApplication>
-#include <QEvent>
-#include <QTimer>
 #include <QWidget>
 
-namespace {
-class FirstFrame : public QObject {
-public:
-    bool eventFilter(QObject *, QEvent *e) override {
-        if (e->type() == QEvent::Paint && !seen_) {
-            seen_ = true;
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        }
-        return false;
-    }
-
-private:
-    bool seen_ = false;
-};
-}  // namespace
+#include "FirstFrame.h"
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);

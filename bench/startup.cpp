@@ -2,28 +2,11 @@
 // painted. scripts/startup-bench.sh times it against bare.cpp.
 
 #include <QApplication>
-#include <QEvent>
-#include <QTimer>
 
 #include "form/Fonts.h"
 #include "form/Form1.h"
 
-namespace {
-// Quits once the first paint of the watched window has been delivered.
-class FirstFrame : public QObject {
-public:
-    bool eventFilter(QObject *, QEvent *e) override {
-        if (e->type() == QEvent::Paint && !seen_) {
-            seen_ = true;
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        }
-        return false;
-    }
-
-private:
-    bool seen_ = false;
-};
-}  // namespace
+#include "FirstFrame.h"
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
