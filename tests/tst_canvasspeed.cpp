@@ -2,6 +2,7 @@
 // what reaches the screen after a handler is what the canvas holds, while the canvas and the
 // console ask for only part of the window to be repainted.
 
+#include <QPaintEvent>
 #include <QScreen>
 #include <QTest>
 #include <functional>
@@ -110,6 +111,18 @@ QImage paintedLikeCanvas(Canvas &c, int width, const std::function<void(QPainter
 }
 }  // namespace
 
+// The area of the paint events a widget receives.
+class RegionRecorder : public QObject {
+public:
+    qint64 area = 0;
+    bool eventFilter(QObject *, QEvent *e) override {
+        if (e->type() == QEvent::Paint)
+            for (const QRect &r : static_cast<QPaintEvent *>(e)->region())
+                area += qint64(r.width()) * r.height();
+        return false;
+    }
+};
+
 using Between = std::function<void(Form1 &)>;
 Q_DECLARE_METATYPE(Between)
 Q_DECLARE_METATYPE(DrawState)
@@ -202,16 +215,38 @@ private slots:
         QCOMPARE(c.image(), fresh.Picture1->image());
     }
 
-    // After every handler and its repaint, the canvas on the screen is the canvas's picture.
+    // After every handler and its repaint, the canvas on the screen is the canvas's picture,
+    // though only the tiles that changed were repainted and copied back.
     void screenShowsTheCanvas_data() {
         QTest::addColumn<Between>("handler");
         QTest::newRow("Массив1") << Between([](Form1 &f) { f.on_Command1_clicked(); });
         QTest::newRow("Поиск min") << Between([](Form1 &f) { f.on_Command4_clicked(); });
         QTest::newRow("Линии") << Between([](Form1 &f) { f.Check1->click(); });
+        QTest::newRow("Линии on, off") << Between([](Form1 &f) {
+            f.Check1->click();
+            f.Check1->click();
+        });
         QTest::newRow("Массив2") << Between([](Form1 &f) { f.on_Command6_clicked(); });
+        QTest::newRow("Массив2 twice") << Between([](Form1 &f) {
+            f.on_Command6_clicked();
+            f.on_Command6_clicked();
+        });
         QTest::newRow("Значения") << Between([](Form1 &f) { f.on_Command7_clicked(); });
         QTest::newRow("Сорт2>") << Between([](Form1 &f) { f.on_Command13_clicked(); });
         QTest::newRow("Очистка") << Between([](Form1 &f) { f.on_Command8_clicked(); });
+        QTest::newRow("Очистка, Массив1") << Between([](Form1 &f) {
+            f.on_Command8_clicked();
+            f.on_Command1_clicked();
+        });
+        QTest::newRow("quiz miss and release") << Between([](Form1 &f) {
+            const QPoint miss(f.Picture1->width() / 2, f.Picture1->height() / 3);
+            QTest::mousePress(f.Picture1, Qt::LeftButton, {}, miss);
+            QTest::mouseRelease(f.Picture1, Qt::LeftButton, {}, miss);
+        });
+        QTest::newRow("resized") << Between([](Form1 &f) {
+            f.resize(1400, 800);
+            f.on_Command6_clicked();
+        });
     }
     void screenShowsTheCanvas() {
         QFETCH(Between, handler);
@@ -226,6 +261,24 @@ private slots:
         handler(form);
         const QImage screen = onScreen(form).copy(form.Picture1->geometry());
         QCOMPARE(screen, form.Picture1->image().convertToFormat(QImage::Format_RGB32));
+    }
+
+    // A new array over the kept axes repaints only the tiles its dots and the last array's
+    // dots stand on, not the whole canvas.
+    void newSeriesRepaintsPartOfTheCanvas() {
+        Form1 form;
+        knownGenerator(form, 5);
+        QVERIFY(showAndWait(form));
+        form.on_Command6_clicked();
+        settle();
+        RegionRecorder recorder;
+        form.Picture1->installEventFilter(&recorder);
+        form.on_Command6_clicked();
+        settle();
+        form.Picture1->removeEventFilter(&recorder);
+        const qint64 whole = qint64(form.Picture1->width()) * form.Picture1->height();
+        QVERIFY(recorder.area > 0);
+        QVERIFY2(recorder.area < whole / 2, qPrintable(QString::number(recorder.area)));
     }
 
     // A console line grows by each item's width and the kerning where it joins the line, yet

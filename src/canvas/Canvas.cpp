@@ -24,7 +24,14 @@ void Canvas::ensureImage() {
     const qreal dpr = devicePixelRatioF();
     const QSize device = (QSizeF(size()) * dpr).toSize();
     map_.setPixelSize(size());
+    const int columns = (width() + kTile - 1) / kTile, rows = (height() + kTile - 1) / kTile;
+    if (columns != tileColumns_ || rows != tileRows_) {
+        tileColumns_ = columns;
+        tileRows_ = rows;
+        tiles_.assign(size_t(std::max(columns, 0)) * size_t(std::max(rows, 0)), 0);
+    }
     if (image_.size() == device && image_.devicePixelRatio() == dpr) return;
+    base_.reset();
     endPainter();
     forgetFont();
     clearPending_ = false;
@@ -58,6 +65,11 @@ void Canvas::materialize() const {
     }
     image_.fill(Qt::white);
     untouched_ = false;
+    base_.reset();
+    if (clearUnrequested_) {
+        clearUnrequested_ = false;
+        const_cast<Canvas *>(this)->update();
+    }
 }
 
 bool Canvas::spareFits() const {
@@ -114,18 +126,138 @@ void Canvas::stampDisc(QPointF pixel, const QColor &colour) {
 void Canvas::touch(QRectF pixelRect) {
     const qreal margin = drawWidth_ / 2.0 + 2;
     const QRect r = pixelRect.adjusted(-margin, -margin, margin, margin).toAlignedRect() & rect();
-    // One growing request: Qt would otherwise keep every small rectangle in its region.
-    if (r.isEmpty() || requested_.contains(r)) return;
-    requested_ |= r;
-    update(requested_);
+    if (r.isEmpty()) return;
+    markTiles(r.left() / kTile, r.top() / kTile, r.right() / kTile, r.bottom() / kTile);
+}
+
+void Canvas::touchLine(QPointF a, QPointF b) {
+    // Every pixel the pen changes lies within `margin` of the segment, so in each row of
+    // tiles it lies within `margin` of the part of the segment that the row, widened by
+    // `margin`, holds.
+    const qreal margin = drawWidth_ / 2.0 + 3;
+    const QRectF box = QRectF(a, b).normalized();
+    if (box.width() <= kTile || box.height() <= kTile) {
+        touch(box);
+        return;
+    }
+    const int first = std::max(0, int(std::floor((box.top() - margin) / kTile)));
+    const int last = std::min(tileRows_ - 1, int(std::floor((box.bottom() + margin) / kTile)));
+    const qreal dy = b.y() - a.y(), dx = b.x() - a.x();
+    for (int row = first; row <= last; ++row) {
+        qreal t0 = (row * kTile - margin - a.y()) / dy;
+        qreal t1 = ((row + 1) * kTile + margin - a.y()) / dy;
+        if (t0 > t1) std::swap(t0, t1);
+        t0 = std::clamp<qreal>(t0, 0, 1);
+        t1 = std::clamp<qreal>(t1, 0, 1);
+        const qreal x0 = a.x() + dx * t0, x1 = a.x() + dx * t1;
+        const int left = std::max(0, int(std::floor((std::min(x0, x1) - margin) / kTile)));
+        const int right =
+            std::min(tileColumns_ - 1, int(std::floor((std::max(x0, x1) + margin) / kTile)));
+        if (left <= right) markTiles(left, row, right, row);
+    }
+}
+
+void Canvas::markTiles(int left, int top, int right, int bottom) {
+    for (int row = top; row <= bottom; ++row) {
+        unsigned char *tile = tiles_.data() + size_t(row) * size_t(tileColumns_);
+        for (int column = left; column <= right; ++column) tile[column] |= kDrawn | kRequested;
+    }
+    scheduleFlush();
+}
+
+void Canvas::scheduleFlush() {
+    if (flushScheduled_) return;
+    flushScheduled_ = true;
+    QMetaObject::invokeMethod(this, [this] { flushRequests(); }, Qt::QueuedConnection);
+}
+
+void Canvas::flushRequests() {
+    flushScheduled_ = false;
+    if (clearUnrequested_) {
+        clearUnrequested_ = false;
+        for (unsigned char &tile : tiles_) tile &= ~kRequested;
+        update();
+        return;
+    }
+    // Bands of kBandRows tile rows, each giving its runs of marked tiles, runs that nearly
+    // touch joined: rectangles already in the order and shape a region is made of, and few
+    // of them, since the painter copies a many-rectangle region span by span.
+    std::vector<QRect> rects;
+    std::vector<unsigned char> band(static_cast<size_t>(tileColumns_));
+    for (int top = 0; top < tileRows_; top += kBandRows) {
+        std::fill(band.begin(), band.end(), 0);
+        const int bottom = std::min(tileRows_, top + kBandRows);
+        for (int row = top; row < bottom; ++row) {
+            unsigned char *tile = tiles_.data() + size_t(row) * size_t(tileColumns_);
+            for (int column = 0; column < tileColumns_; ++column) {
+                band[size_t(column)] |= tile[column] & kRequested;
+                tile[column] &= ~kRequested;
+            }
+        }
+        for (int column = 0; column < tileColumns_;) {
+            if (!band[size_t(column)]) {
+                ++column;
+                continue;
+            }
+            const int start = column;
+            int end = column + 1;  // past the last marked tile of the run
+            for (int next = end; next < tileColumns_ && next <= end + kBandGap; ++next)
+                if (band[size_t(next)]) end = next + 1;
+            column = end;
+            rects.push_back(QRect(start * kTile, top * kTile, (end - start) * kTile,
+                                  (bottom - top) * kTile) &
+                            rect());
+        }
+    }
+    if (rects.empty()) return;
+    QRegion region;
+    region.setRects(rects.data(), int(rects.size()));
+    update(region);
+}
+
+bool Canvas::copyBackDrawnTiles(const QImage &kept) {
+    size_t drawn = 0;
+    for (unsigned char tile : tiles_) drawn += tile & kDrawn;
+    if (drawn == 0) return true;
+    if (!image_.isDetached() || 2 * drawn > tiles_.size() || kept.size() != image_.size() ||
+        kept.format() != image_.format())
+        return false;
+    const qreal dpr = image_.devicePixelRatio();
+    const int width = image_.width(), height = image_.height();
+    const int depth = image_.depth() / 8;
+    for (int row = 0; row < tileRows_; ++row) {
+        unsigned char *tile = tiles_.data() + size_t(row) * size_t(tileColumns_);
+        const int top = int(std::floor(row * kTile * dpr));
+        const int bottom = std::min(height, int(std::ceil((row + 1) * kTile * dpr)));
+        for (int column = 0; column < tileColumns_;) {
+            if (!(tile[column] & kDrawn)) {
+                ++column;
+                continue;
+            }
+            const int start = column;
+            while (column < tileColumns_ && (tile[column] & kDrawn))
+                tile[column++] = kDrawn | kRequested;
+            const int left = int(std::floor(start * kTile * dpr));
+            const int right = std::min(width, int(std::ceil(column * kTile * dpr)));
+            if (left >= right) continue;
+            for (int y = top; y < bottom; ++y)
+                std::memcpy(image_.scanLine(y) + left * depth, kept.constScanLine(y) + left * depth,
+                            size_t(right - left) * size_t(depth));
+        }
+    }
+    scheduleFlush();
+    return true;
 }
 
 void Canvas::ClearCanvas() {
     ensureImage();
-    if (!image_.isNull()) clearPending_ = true;
     current_ = {0, 0};
-    requested_ = rect();
-    update();
+    if (image_.isNull()) return;
+    // The screen is asked to follow once the handler is done: by then the kept picture may
+    // stand again, and only what was drawn over it needs repainting.
+    clearPending_ = true;
+    clearUnrequested_ = true;
+    scheduleFlush();
 }
 
 Canvas::PictureKey Canvas::pictureKey() const {
@@ -144,13 +276,17 @@ bool Canvas::restoreKeptPicture() {
         // own memory is set aside, so the first drawing copies the picture into memory
         // already paged in rather than into fresh memory, a page fault a page.
         endPainter();
-        if (!untouched_ && image_.isDetached()) spare_ = std::move(image_);
-        image_ = kept.image;
-        untouched_ = false;
+        if (!(base_ && *base_ == key && copyBackDrawnTiles(kept.image))) {
+            if (!untouched_ && image_.isDetached()) spare_ = std::move(image_);
+            image_ = kept.image;
+            untouched_ = false;
+            base_ = key;
+            update();
+        }
+        for (unsigned char &tile : tiles_) tile &= ~kDrawn;
         clearPending_ = false;
+        clearUnrequested_ = false;
         current_ = kept.current;
-        requested_ = rect();
-        update();
         return true;
     }
     recording_ = key;
@@ -163,6 +299,8 @@ void Canvas::keepPicture() {
     endPainter();  // the kept image must not be drawn on through an open painter
     kept_.insert(kept_.begin(), KeptPicture{*recording_, image_, current_});
     if (kept_.size() > kKeptPictures) kept_.pop_back();
+    base_ = recording_;
+    for (unsigned char &tile : tiles_) tile &= ~kDrawn;
     recording_.reset();
 }
 
@@ -198,7 +336,7 @@ void Canvas::PlotLine(double x1, double y1, double x2, double y2, const QColor &
         const qreal dpr = image_.devicePixelRatio();
         blendThickLine(image_, a * dpr, b * dpr, drawWidth_ * dpr, colour.rgb());
     }
-    touch(QRectF(a, b).normalized());
+    touchLine(a, b);
 }
 
 void Canvas::PlotLineRelative(double dx1, double dy1, double dx2, double dy2) {
@@ -259,12 +397,16 @@ void Canvas::paintEvent(QPaintEvent *event) {
     ensureImage();
     materialize();
     endPainter();
-    requested_ = QRect();
     QPainter p(this);
-    const QRect r = event->rect();
     if (image_.isNull()) return;
     const qreal dpr = image_.devicePixelRatio();
-    p.drawImage(QRectF(r), image_, QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));
+    // Rectangle by rectangle: with a plain rectangle as its clip the painter copies whole
+    // rows, while a clip of many rectangles makes it work span by span.
+    const QRegion &region = event->region();
+    for (const QRect &r : region) {
+        if (region.rectCount() > 1) p.setClipRect(r);
+        p.drawImage(QRectF(r), image_, QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));
+    }
 }
 
 namespace {

@@ -4,11 +4,13 @@
 // bold, current position). Every operation draws into the image and asks for a repaint of
 // the rectangle it touched; paintEvent only copies the image.
 //
-// Speed: one painter stays open on the image from one operation to the next, the touched
-// rectangles grow one repaint request instead of one each, a clear is done only when
-// something is drawn on it, and a picture that a routine always draws alike (the axes) is
-// kept and copied. Thick dots are stamped from kept coverage masks and
-// thick lines blended pixel by pixel rather than stroked.
+// Speed: one painter stays open on the image from one operation to the next, a clear is
+// done only when something is drawn on it, and a picture that a routine always draws alike
+// (the axes) is kept and copied. The canvas is cut into small tiles: each operation marks
+// the tiles it touched, the marks of one handler become one repaint request for just
+// those tiles, and restoring the kept picture over the drawing made on it copies back only
+// the tiles drawn on since. Thick dots are stamped from kept coverage masks and thick
+// lines blended pixel by pixel rather than stroked.
 
 #include <QColor>
 #include <QFont>
@@ -106,6 +108,15 @@ private:
         QPointF current;
     };
 
+    // Tiles, in logical pixels: small enough that a dot or a short line repaints little,
+    // large enough that a handler's repaint request stays a short list of rectangles.
+    static constexpr int kTile = 8;
+    // A repaint request is cut into bands of this many tile rows, and runs of marked tiles
+    // in a band that are at most kBandGap tiles apart are joined.
+    static constexpr int kBandRows = 2;
+    static constexpr int kBandGap = 4;
+    enum TileMark : unsigned char { kDrawn = 1, kRequested = 2 };
+
     // Makes the image match the widget's size and pixel ratio; a new image is white.
     void ensureImage();
     // The image ready to draw on: the pending clear done, the painter open.
@@ -120,7 +131,17 @@ private:
     void beginPaint(QPainter &p, const QColor &colour);
     // A thick round dot at a pixel position, stamped into the image.
     void stampDisc(QPointF pixel, const QColor &colour);
+    // Marks what an operation changed (logical pixels, before the margin of the pen) as
+    // drawn and to be repainted; a line marks the tiles along it, not its bounding box.
     void touch(QRectF pixelRect);
+    void touchLine(QPointF a, QPointF b);
+    void markTiles(int left, int top, int right, int bottom);
+    // The marks to be repainted become one request, once the handler is done.
+    void scheduleFlush();
+    void flushRequests();
+    // Copies the tiles drawn on since the kept picture back from it; false when so much
+    // was drawn that sharing the whole picture costs less.
+    bool copyBackDrawnTiles(const QImage &kept);
     const QFont &canvasFont();
     const QFontMetricsF &canvasMetrics();
     qreal textWidth(const QString &text);
@@ -138,7 +159,13 @@ private:
     mutable bool clearPending_ = false;  // the image is logically white
     mutable bool untouched_ = false;     // a new image whose memory was never written
     mutable QImage spare_;  // the image's own memory, set aside while it shows a kept picture
-    QRect requested_;       // repaint asked for since the last paint
+    // The kept picture that the image's memory holds but on the tiles marked drawn.
+    mutable std::optional<PictureKey> base_;
+    std::vector<unsigned char> tiles_;  // TileMark bits, row by row
+    int tileColumns_ = 0;
+    int tileRows_ = 0;
+    bool flushScheduled_ = false;
+    mutable bool clearUnrequested_ = false;  // cleared, but the screen not yet asked to follow
     // The last pictures kept, newest first: one per size class, so a resize there and back
     // copies both.
     static constexpr size_t kKeptPictures = 2;
