@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QWidget>
 #include <QWindow>
 #include <algorithm>
 #include <cstdio>
@@ -144,7 +145,15 @@ std::vector<HandlerCase> handlerCases() {
              const QPoint miss(gForm->Picture1->width() / 2, gForm->Picture1->height() / 3);
              pressCanvas(miss);
          }},
-        {"Clear (Command8)", makeGrid, [](auto &) { gForm->on_Command8_clicked(); }},
+        // Each press clears a plotted grid, not a canvas already cleared.
+        {"Clear (Command8)", makeGrid,
+         [](auto &s) {
+             s.PauseTiming();
+             gForm->Graf();
+             settle();
+             s.ResumeTiming();
+             gForm->on_Command8_clicked();
+         }},
         {"Redraw axes + grid series", makeGrid,
          [](auto &) {
              gForm->Оси();
@@ -183,6 +192,26 @@ void registerHandlers(const SizeClass &size) {
             settle();
             state.ResumeTiming();
             gForm->resize(size.window);
+            settle();
+        }
+    }));
+}
+
+// The toolkit's own share of a resize: a bare window of the same sizes, resized the same
+// way, repaints its background and nothing else.
+QWidget *gBare = nullptr;
+
+void registerBareResize(const SizeClass &size) {
+    const SizeClass &other = &size == &kSizes[0] ? kSizes[1] : kSizes[0];
+    const std::string name =
+        std::string(size.name) + "/Resize from " + other.name + ", bare Qt window";
+    configure(benchmark::RegisterBenchmark(name.c_str(), [&size, &other](benchmark::State &state) {
+        for (auto _ : state) {
+            state.PauseTiming();
+            gBare->resize(other.window);
+            settle();
+            state.ResumeTiming();
+            gBare->resize(size.window);
             settle();
         }
     }));
@@ -285,8 +314,17 @@ int main(int argc, char **argv) {
         return 1;
     }
 
+    QWidget bare;
+    bare.resize(form.size());
+    bare.show();
+    gBare = &bare;
+    settle();
+
     benchmark::Initialize(&argc, argv);
-    for (const SizeClass &size : kSizes) registerHandlers(size);
+    for (const SizeClass &size : kSizes) {
+        registerHandlers(size);
+        registerBareResize(size);
+    }
     configure(benchmark::RegisterBenchmark("Grid sort, pure (1000 passes)", gridSortPure));
     const double dpr = form.devicePixelRatioF();
     std::printf("device pixel ratio %g, canvas %dx%d at the design size\n", dpr,
