@@ -2,10 +2,13 @@
 // resize layout with its two size classes.
 
 #include <QApplication>
+#include <QFontInfo>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "form/Design.h"
+#include "form/Fonts.h"
 #include "form/Form1.h"
 #include "form/Texts.h"
 #include "support/TestSupport.h"
@@ -33,6 +36,8 @@ class tst_form : public QObject {
 private slots:
     void controlsHaveTheirDesignValues_data();
     void controlsHaveTheirDesignValues();
+    void fontsDrawTheDesignFamilysFace_data();
+    void fontsDrawTheDesignFamilysFace();
     void graphicalButtonsPaintTheirColour_data();
     void graphicalButtonsPaintTheirColour();
     void windowStartsAsDesigned();
@@ -126,6 +131,42 @@ void tst_form::controlsHaveTheirDesignValues() {
         QCOMPARE(w->palette().color(QPalette::Window),
                  QApplication::palette(w).color(QPalette::Window));
     }
+}
+
+void tst_form::fontsDrawTheDesignFamilysFace_data() {
+    QTest::addColumn<QString>("text");
+    // One control of each design font, with texts of its kind.
+    QTest::newRow("Command1") << QString::fromUtf8(Text::Array1Button);
+    QTest::newRow("Command4") << QString::fromUtf8(Text::SearchMin);
+    QTest::newRow("Check1") << QString::fromUtf8(Text::Lines);
+    QTest::newRow("Label1") << QString::fromUtf8(Text::Label1Start);
+    QTest::newRow("Picture1") << QStringLiteral("-120 0 199");
+}
+
+// The controls name the installed family outright; what they draw must be what the design
+// family draws through its substitution, glyph for glyph.
+void tst_form::fontsDrawTheDesignFamilysFace() {
+    QFETCH(QString, text);
+    Form1 form;
+    const QFont used = control(form, QTest::currentDataTag())->font();
+    QFont design(QString::fromLatin1(kDesignFontFamily));
+    design.setPointSizeF(used.pointSizeF());
+    design.setBold(used.bold());
+    QCOMPARE(QFontInfo(used).family(), QFontInfo(design).family());
+
+    auto draw = [&text](const QFont *font) {
+        QImage image(320, 40, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        if (font) {
+            QPainter p(&image);
+            p.setFont(*font);
+            p.drawText(image.rect(), Qt::AlignLeft | Qt::AlignVCenter, text);
+        }
+        return image;
+    };
+    const QImage drawn = draw(&used);
+    QVERIFY(drawn != draw(nullptr));
+    QCOMPARE(drawn, draw(&design));
 }
 
 void tst_form::graphicalButtonsPaintTheirColour_data() {

@@ -1,6 +1,7 @@
 #include "form/Fonts.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QStringList>
 
 void ensureFontSubstitutions() {
@@ -11,4 +12,18 @@ void ensureFontSubstitutions() {
         return true;
     }();
     (void)done;
+}
+
+QString installedDesignFamily() {
+    ensureFontSubstitutions();
+    static const QString family = [] {
+        const QString design = QString::fromLatin1(kDesignFontFamily);
+        const QStringList installed = QFontDatabase::families(QFontDatabase::Cyrillic);
+        QStringList candidates{design};
+        candidates += QFont::substitutes(design);
+        for (const QString &candidate : candidates)
+            if (installed.contains(candidate, Qt::CaseInsensitive)) return candidate;
+        return design;  // none installed: Qt's own fallback decides, as for the design name
+    }();
+    return family;
 }

@@ -14,7 +14,7 @@
 
 namespace {
 QFont designFont(double points, bool bold) {
-    QFont f(QString::fromLatin1(kDesignFontFamily));
+    QFont f(installedDesignFamily());
     f.setPointSizeF(points);
     f.setBold(bold);
     return f;
