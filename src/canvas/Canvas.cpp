@@ -346,7 +346,7 @@ void Canvas::PlotLineRelative(double dx1, double dy1, double dx2, double dy2) {
 
 const QFont &Canvas::canvasFont() {
     if (!font_) {
-        font_.emplace(QString::fromLatin1(kDesignFontFamily));
+        font_.emplace(installedDesignFamily());
         font_->setPointSizeF(fontSize_);
         font_->setBold(bold_);
     }
