@@ -168,6 +168,21 @@ void configure(benchmark::internal::Benchmark *b) {
         benchmark::kMicrosecond);
 }
 
+QWidget *gBare = nullptr;
+
+// Resizes `window` from `from` to `to` and back; only the way to `to` is timed.
+void timeResize(benchmark::State &state, QWidget *window, const SizeClass &to,
+                const SizeClass &from) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        window->resize(from.window);
+        settle();
+        state.ResumeTiming();
+        window->resize(to.window);
+        settle();
+    }
+}
+
 void registerHandlers(const SizeClass &size) {
     for (const HandlerCase &c : handlerCases()) {
         const std::string name = std::string(size.name) + "/" + c.name;
@@ -180,41 +195,18 @@ void registerHandlers(const SizeClass &size) {
             }
         }));
     }
-    // The resize into this size class from the other one; the way back is not timed.
+    // The resize into this size class from the other one, of the program's window and of a
+    // bare Qt window, the toolkit's own share: it repaints its background and nothing else.
     const SizeClass &other = &size == &kSizes[0] ? kSizes[1] : kSizes[0];
     const std::string name = std::string(size.name) + "/Resize from " + other.name;
     configure(benchmark::RegisterBenchmark(name.c_str(), [&size, &other](benchmark::State &state) {
         prepare(size);
         makeGrid();
-        for (auto _ : state) {
-            state.PauseTiming();
-            gForm->resize(other.window);
-            settle();
-            state.ResumeTiming();
-            gForm->resize(size.window);
-            settle();
-        }
+        timeResize(state, gForm, size, other);
     }));
-}
-
-// The toolkit's own share of a resize: a bare window of the same sizes, resized the same
-// way, repaints its background and nothing else.
-QWidget *gBare = nullptr;
-
-void registerBareResize(const SizeClass &size) {
-    const SizeClass &other = &size == &kSizes[0] ? kSizes[1] : kSizes[0];
-    const std::string name =
-        std::string(size.name) + "/Resize from " + other.name + ", bare Qt window";
-    configure(benchmark::RegisterBenchmark(name.c_str(), [&size, &other](benchmark::State &state) {
-        for (auto _ : state) {
-            state.PauseTiming();
-            gBare->resize(other.window);
-            settle();
-            state.ResumeTiming();
-            gBare->resize(size.window);
-            settle();
-        }
-    }));
+    configure(benchmark::RegisterBenchmark(
+        (name + ", bare Qt window").c_str(),
+        [&size, &other](benchmark::State &state) { timeResize(state, gBare, size, other); }));
 }
 
 void gridSortPure(benchmark::State &state) {
@@ -321,10 +313,7 @@ int main(int argc, char **argv) {
     settle();
 
     benchmark::Initialize(&argc, argv);
-    for (const SizeClass &size : kSizes) {
-        registerHandlers(size);
-        registerBareResize(size);
-    }
+    for (const SizeClass &size : kSizes) registerHandlers(size);
     configure(benchmark::RegisterBenchmark("Grid sort, pure (1000 passes)", gridSortPure));
     const double dpr = form.devicePixelRatioF();
     std::printf("device pixel ratio %g, canvas %dx%d at the design size\n", dpr,

@@ -215,6 +215,10 @@ void Canvas::flushRequests() {
     update(region);
 }
 
+void Canvas::forgetDrawnTiles() {
+    for (unsigned char &tile : tiles_) tile &= ~kDrawn;
+}
+
 bool Canvas::copyBackDrawnTiles(const QImage &kept) {
     size_t drawn = 0;
     for (unsigned char tile : tiles_) drawn += tile & kDrawn;
@@ -283,7 +287,7 @@ bool Canvas::restoreKeptPicture() {
             base_ = key;
             update();
         }
-        for (unsigned char &tile : tiles_) tile &= ~kDrawn;
+        forgetDrawnTiles();
         clearPending_ = false;
         clearUnrequested_ = false;
         current_ = kept.current;
@@ -300,7 +304,7 @@ void Canvas::keepPicture() {
     kept_.insert(kept_.begin(), KeptPicture{*recording_, image_, current_});
     if (kept_.size() > kKeptPictures) kept_.pop_back();
     base_ = recording_;
-    for (unsigned char &tile : tiles_) tile &= ~kDrawn;
+    forgetDrawnTiles();
     recording_.reset();
 }
 

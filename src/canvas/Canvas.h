@@ -142,6 +142,8 @@ private:
     // Copies the tiles drawn on since the kept picture back from it; false when so much
     // was drawn that sharing the whole picture costs less.
     bool copyBackDrawnTiles(const QImage &kept);
+    // The image now shows its base picture as it is.
+    void forgetDrawnTiles();
     const QFont &canvasFont();
     const QFontMetricsF &canvasMetrics();
     qreal textWidth(const QString &text);
