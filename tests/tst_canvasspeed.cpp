@@ -334,6 +334,8 @@ private slots:
         QTest::newRow("line 4, steep") << false << 4 << QPointF(-10, -80) << QPointF(-6.5, 70.3);
         QTest::newRow("line 4, shallow") << false << 4 << QPointF(-90, 5.5) << QPointF(90, -3.2);
         QTest::newRow("line 5, diagonal") << false << 5 << QPointF(-40.2, -40) << QPointF(30, 30.6);
+        QTest::newRow("line 4, level") << false << 4 << QPointF(-70.3, 12.4) << QPointF(55, 12.4);
+        QTest::newRow("line 5, upright") << false << 5 << QPointF(33.6, 80) << QPointF(33.6, -45.5);
         QTest::newRow("line 4, across two edges")
             << false << 4 << QPointF(-150, 30) << QPointF(60, 140);
         QTest::newRow("line 5, from far off")

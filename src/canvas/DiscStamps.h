@@ -17,15 +17,16 @@
 #include <tuple>
 #include <vector>
 
-// `colour` laid over `background` at a coverage of a/255, rounded as the painter rounds.
-inline uint mixChannel(uint colour, uint background, uint a) {
-    const uint t = colour * a + background * (255 - a) + 128;
-    return (t + (t >> 8)) >> 8;
-}
+// `colour` laid over `background` at a coverage of a/255, each channel rounded as the painter
+// rounds: t = c·a + b·(255 − a) + 128, then (t + t/256) / 256. Red and blue are worked side by
+// side in one word, 16 bits each, since t never exceeds 65535; green on its own.
 inline QRgb mixPixel(QRgb colour, QRgb background, uint a) {
-    return qRgb(mixChannel(qRed(colour), qRed(background), a),
-                mixChannel(qGreen(colour), qGreen(background), a),
-                mixChannel(qBlue(colour), qBlue(background), a));
+    const uint b = 255 - a;
+    uint rb = (colour & 0xFF00FFu) * a + (background & 0xFF00FFu) * b + 0x800080u;
+    rb = ((rb + ((rb >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu;
+    uint g = ((colour >> 8) & 0xFFu) * a + ((background >> 8) & 0xFFu) * b + 0x80u;
+    g = ((g + (g >> 8)) >> 8) & 0xFFu;
+    return 0xFF000000u | rb | (g << 8);
 }
 
 class DiscStamps {

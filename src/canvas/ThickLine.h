@@ -12,10 +12,18 @@
 
 #include "canvas/DiscStamps.h"
 
-// A whole pixel coordinate held within [low, high] before it becomes an int, so that a line
-// far off the image cannot overflow.
-inline int toPixel(qreal v, int low, int high) {
-    return static_cast<int>(std::clamp(v, qreal(low), qreal(high)));
+// A pixel column or row, held within [low, high] (whole numbers) before it becomes an int so
+// that a line far off the image cannot overflow: the first at or after `v`, or the last at or
+// before it. Clamping first makes the rounding a plain conversion.
+inline int ceilToPixel(qreal v, int low, int high) {
+    v = std::clamp(v, qreal(low), qreal(high));
+    const int i = static_cast<int>(v);
+    return i + (qreal(i) < v);
+}
+inline int floorToPixel(qreal v, int low, int high) {
+    v = std::clamp(v, qreal(low), qreal(high));
+    const int i = static_cast<int>(v);
+    return i - (qreal(i) > v);
 }
 
 // From `a` to `b` (device pixels), `width` device pixels across, in `colour`; the parts
@@ -26,79 +34,105 @@ inline void blendThickLine(QImage &image, QPointF a, QPointF b, qreal width, QRg
     if (length2 == 0) return;
     const qreal half = width / 2;
     const qreal reach = half + 0.5;  // a pixel centre this far away still touches the rim
-    // Only the pixels whose centres lie within reach are visited.
-    const int top = toPixel(std::ceil(std::min(a.y(), b.y()) - reach - 0.5), 0, image.height());
-    const int bottom =
-        toPixel(std::floor(std::max(a.y(), b.y()) + reach - 0.5), -1, image.height() - 1);
-    const qreal boxLeft = std::min(a.x(), b.x()) - reach, boxRight = std::max(a.x(), b.x()) + reach;
+    const qreal inner = half - 0.5;  // a pixel centre this close is wholly covered
+    // Only the rows and columns whose pixel centres lie within reach are visited.
+    const int top = ceilToPixel(std::min(a.y(), b.y()) - reach - 0.5, 0, image.height());
+    const int bottom = floorToPixel(std::max(a.y(), b.y()) + reach - 0.5, -1, image.height() - 1);
     const qreal length = std::sqrt(length2);
     const qreal nx = -d.y() / length, ny = d.x() / length;  // the unit normal
-    // Reciprocals, so that the rows multiply; unused where the divisor is near 0.
     const qreal invLength2 = 1 / length2;
-    const qreal invNx = std::abs(nx) > 1e-12 ? 1 / nx : 0;
-    const qreal invDx = std::abs(d.x()) > 1e-12 ? 1 / d.x() : 0;
+    // Within a row, the band along the line, its wholly covered middle and the part between
+    // the ends are each a range of x that moves by a fixed step from row to row. The ranges
+    // are kept as pixel centre minus a half, so that a range [lo, hi] holds the columns
+    // ceil(lo) .. floor(hi).
+    const qreal ax = a.x() - 0.5;
+    const qreal boxLeft = std::min(a.x(), b.x()) - reach - 0.5;
+    const qreal boxRight = std::max(a.x(), b.x()) + reach - 0.5;
+    const bool slanted = std::abs(nx) > 1e-12;  // not level: the band's place depends on x
+    const bool across = std::abs(d.x()) > 1e-12;  // not upright: so does the place along it
+    const qreal bandShift = slanted ? ny / nx : 0;
+    const qreal bandHalf = slanted ? reach / std::abs(nx) : 0;
+    const qreal fillHalf = slanted ? inner / std::abs(nx) : 0;
+    const qreal endShift = across ? d.y() / d.x() : 0;
+    const qreal endSpan = across ? length2 / d.x() : 0;  // from the start's column to the end's
     const QRgb opaque = colour | 0xFF000000u;
     uchar *bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
+    const int imageWidth = image.width();
     for (int y = top; y <= bottom; ++y) {
-        const qreal py = y + 0.5;
-        // The row within the band along the line, and within the line's box.
-        qreal from = boxLeft, to = boxRight;
-        if (std::abs(nx) > 1e-12) {
-            const qreal across = ny * (py - a.y());
-            const qreal u = a.x() + (-reach - across) * invNx, v = a.x() + (reach - across) * invNx;
-            from = std::max(from, std::min(u, v));
-            to = std::min(to, std::max(u, v));
+        const qreal rowY = y + 0.5 - a.y();
+        const qreal rowAcross = rowY * ny, rowAlong = rowY * d.y();
+        qreal from = boxLeft, to = boxRight, centre = 0;
+        if (slanted) {
+            centre = ax - rowY * bandShift;
+            from = std::max(from, centre - bandHalf);
+            to = std::min(to, centre + bandHalf);
+        } else if (std::abs(rowAcross) >= reach) {
+            continue;
         }
-        const int x0 = toPixel(std::ceil(from - 0.5), 0, image.width());
-        const int x1 = toPixel(std::floor(to - 0.5), -1, image.width() - 1);
+        const int x0 = ceilToPixel(from, 0, imageWidth);
+        const int x1 = floorToPixel(to, -1, imageWidth - 1);
+        if (x0 > x1) continue;
         auto *line = reinterpret_cast<QRgb *>(bits + y * stride);
-        const qreal rowY = py - a.y();
-        auto blend = [&](int x) {
-            const qreal px = x + 0.5 - a.x();
-            const qreal along = (px * d.x() + rowY * d.y()) * invLength2;
-            qreal distance;
-            if (along >= 0 && along <= 1) {
-                distance = std::abs(px * nx + rowY * ny);
-            } else {  // past an end: the distance to that end point
-                const QPointF end =
-                    along < 0 ? QPointF(px, rowY) : QPointF(px - d.x(), rowY - d.y());
-                distance = std::sqrt(end.x() * end.x() + end.y() * end.y());
+        // The pixels wholly inside, between the ends and a pixel within the rim, are filled
+        // at once; only the rim and the ends are worked out pixel by pixel.
+        int f0 = x1 + 1, f1 = x1;
+        if (inner >= 0) {
+            qreal lo = from, hi = to;
+            bool inside = true;
+            if (slanted) {
+                lo = std::max(lo, centre - fillHalf);
+                hi = std::min(hi, centre + fillHalf);
+            } else {
+                inside = std::abs(rowAcross) <= inner;
             }
-            const qreal cover = reach - distance;
+            if (across) {
+                const qreal start = ax - rowY * endShift, end = start + endSpan;
+                lo = std::max(lo, std::min(start, end));
+                hi = std::min(hi, std::max(start, end));
+            } else {
+                inside = inside && rowAlong >= 0 && rowAlong <= length2;
+            }
+            if (inside && hi >= lo) {
+                f0 = ceilToPixel(lo, x0, x1 + 1);
+                f1 = floorToPixel(hi, x0 - 1, x1);
+                if (f0 > f1) f0 = x1 + 1, f1 = x1;
+            }
+        }
+        auto blend = [&](int x, qreal cover) {
             if (cover >= 1)
                 line[x] = opaque;
             else if (cover > 0)
                 line[x] = mixPixel(opaque, line[x], uint(cover * 255 + 0.5));
         };
-        // The pixels wholly inside, between the ends and a pixel within the rim, are filled
-        // at once; only the rim and the ends are worked out pixel by pixel.
-        qreal lo = -1e300, hi = 1e300;  // pixel centres relative to a.x()
-        bool inside = half >= 0.5;      // a pixel within the rim at all
-        auto within = [&](qreal slope, qreal invSlope, qreal offset, qreal from, qreal to) {
-            // slope·p + offset in [from, to]
-            if (std::abs(slope) < 1e-12) {
-                if (offset < from || offset > to) inside = false;
-                return;
+        // Past an end, the distance is to that end point.
+        auto coverNearEnds = [&](int x) {
+            const qreal px = x + 0.5 - a.x();
+            const qreal along = (px * d.x() + rowAlong) * invLength2;
+            qreal distance;
+            if (along >= 0 && along <= 1) {
+                distance = std::abs(px * nx + rowAcross);
+            } else {
+                const QPointF end =
+                    along < 0 ? QPointF(px, rowY) : QPointF(px - d.x(), rowY - d.y());
+                distance = std::sqrt(end.x() * end.x() + end.y() * end.y());
             }
-            const qreal u = (from - offset) * invSlope, v = (to - offset) * invSlope;
-            lo = std::max(lo, std::min(u, v));
-            hi = std::min(hi, std::max(u, v));
+            return reach - distance;
         };
-        const qreal inner = half - 0.5;
-        within(nx, invNx, rowY * ny, -inner, inner);
-        within(d.x(), invDx, rowY * d.y(), 0, length2);
-        int f0 = x1 + 1, f1 = x1;
-        if (inside && hi >= lo) {
-            f0 = toPixel(std::ceil(lo + a.x() - 0.5), x0, x1 + 1);
-            f1 = toPixel(std::floor(hi + a.x() - 0.5), x0 - 1, x1);
+        auto coverBetweenEnds = [&](int x) {
+            return reach - std::abs((x + 0.5 - a.x()) * nx + rowAcross);
+        };
+        // The place along the line changes steadily along the row, so a row whose first and
+        // last pixels lie between the ends has all of them there.
+        const qreal along0 = ((x0 + 0.5 - a.x()) * d.x() + rowAlong) * invLength2;
+        const qreal along1 = ((x1 + 0.5 - a.x()) * d.x() + rowAlong) * invLength2;
+        if (along0 >= 0 && along0 <= 1 && along1 >= 0 && along1 <= 1) {
+            for (int x = x0; x < f0; ++x) blend(x, coverBetweenEnds(x));
+            for (int x = f1 + 1; x <= x1; ++x) blend(x, coverBetweenEnds(x));
+        } else {
+            for (int x = x0; x < f0; ++x) blend(x, coverNearEnds(x));
+            for (int x = f1 + 1; x <= x1; ++x) blend(x, coverNearEnds(x));
         }
-        if (f0 > f1) {
-            for (int x = x0; x <= x1; ++x) blend(x);
-            continue;
-        }
-        for (int x = x0; x < f0; ++x) blend(x);
-        std::fill(line + f0, line + f1 + 1, opaque);
-        for (int x = f1 + 1; x <= x1; ++x) blend(x);
+        for (int x = f0; x <= f1; ++x) line[x] = opaque;
     }
 }
