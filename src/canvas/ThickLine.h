@@ -48,7 +48,7 @@ inline void blendThickLine(QImage &image, QPointF a, QPointF b, qreal width, QRg
     const qreal ax = a.x() - 0.5;
     const qreal boxLeft = std::min(a.x(), b.x()) - reach - 0.5;
     const qreal boxRight = std::max(a.x(), b.x()) + reach - 0.5;
-    const bool slanted = std::abs(nx) > 1e-12;  // not level: the band's place depends on x
+    const bool slanted = std::abs(nx) > 1e-12;    // not level: the band's place depends on x
     const bool across = std::abs(d.x()) > 1e-12;  // not upright: so does the place along it
     const qreal bandShift = slanted ? ny / nx : 0;
     const qreal bandHalf = slanted ? reach / std::abs(nx) : 0;
@@ -96,7 +96,10 @@ inline void blendThickLine(QImage &image, QPointF a, QPointF b, qreal width, QRg
             if (inside && hi >= lo) {
                 f0 = ceilToPixel(lo, x0, x1 + 1);
                 f1 = floorToPixel(hi, x0 - 1, x1);
-                if (f0 > f1) f0 = x1 + 1, f1 = x1;
+                if (f0 > f1) {
+                    f0 = x1 + 1;
+                    f1 = x1;
+                }
             }
         }
         auto blend = [&](int x, qreal cover) {
