@@ -1,5 +1,6 @@
 // "Массив1" and "Массив2": a new random array, printed, plotted on fresh axes, its extremes
-// remembered for the quiz.
+// remembered for the quiz. Drawing the values and installing them are two steps, so typed
+// values go through the very same install.
 
 #include <cmath>
 
@@ -23,33 +24,43 @@ constexpr float kLimit = 100;
 void Form1::on_Command1_clicked() { makeArray(kLineKind); }
 void Form1::on_Command6_clicked() { makeArray(kGridKind); }
 
-void Form1::makeArray(const ArrayKind &kind) {
-    hideHelpPictures();
-    HScroll1->setValue(0);
-    Label2->setText(QString());
-    wb.SortPresses = 1;
-    console.ClearConsole();
+void Form1::makeArray(const ArrayKind &kind) { installArray(kind.grid, drawArray(kind)); }
+
+std::vector<float> Form1::drawArray(const ArrayKind &kind) {
     rng.reseedFromTimeOfDay();
     auto wholePart = [](double v) { return std::floor(v); };
     wb.Span = static_cast<float>(wholePart(double(rng.next()) * kind.spanRange) + kRangeBase);
     wb.Shift = static_cast<std::int16_t>(wholePart(double(rng.next()) * kind.shiftRange) +
                                          kRangeBase);
     // Draws values until one lies within -100..100; more than half of them always do.
-    auto drawValue = [&](float &cell) {
+    std::vector<float> values(kind.grid ? kGridCells : kLineLength);
+    for (float &cell : values) {
         do {
             cell = static_cast<float>(wholePart(double(wb.Span) * double(rng.next())) - wb.Shift);
         } while (cell > kLimit || cell < -kLimit);
-        console.writeNumber(cell);
-    };
-    if (kind.grid) {
-        for (int j = 1; j <= kGridSide; ++j) {
-            for (int i = 1; i <= kGridSide; ++i) drawValue(wb.Array2[i][j]);
-            console.endLine();
-        }
+    }
+    return values;
+}
+
+void Form1::installArray(bool grid, const std::vector<float> &values) {
+    const ArrayKind &kind = grid ? kGridKind : kLineKind;
+    if (values.size() != size_t(grid ? kGridCells : kLineLength)) return;
+    hideHelpPictures();
+    HScroll1->setValue(0);
+    Label2->setText(QString());
+    wb.SortPresses = 1;
+    console.ClearConsole();
+    if (grid) {
+        for (int p = 1; p <= kGridCells; ++p)
+            wb.Array2[gridFirstIndex(p)][gridSecondIndex(p)] = values[size_t(p - 1)];
+        listGrid();
         wb.Array2Active = true;
         wb.Array1Active = false;
     } else {
-        for (int p = 1; p <= kLineLength; ++p) drawValue(wb.Array1[p]);
+        for (int p = 1; p <= kLineLength; ++p) {
+            wb.Array1[p] = values[size_t(p - 1)];
+            console.writeNumber(wb.Array1[p]);
+        }
         console.endLine();
         wb.Array2Active = false;
         wb.Array1Active = true;

@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QWidget>
 #include <array>
+#include <vector>
 
 #include "arrays/Random.h"
 #include "arrays/Workbench.h"
@@ -42,7 +43,11 @@ public:
     // ---- arrays/Generation.cpp ----
     void on_Command1_clicked();        // "Массив1": a random array of 10 values
     void on_Command6_clicked();        // "Массив2": a random 10 x 10 grid
-    void makeArray(const ArrayKind &kind);  // one row of the generation table
+    void makeArray(const ArrayKind &kind);  // one row of the generation table: draw, install
+    std::vector<float> drawArray(const ArrayKind &kind);  // reseeds, Span, Shift, the values
+    // Makes the given values (storage order) the current array of that kind, exactly as a new
+    // random one: pictures hidden, listing, flags, Оси, Graf, status text, мин and макс.
+    void installArray(bool grid, const std::vector<float> &values);
     // ---- arrays/Search.cpp ----
     void мин();                        // remembers the minimum and its position (quiz target)
     void макс();                       // remembers the maximum and its position (quiz target)
