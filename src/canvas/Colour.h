@@ -1,13 +1,10 @@
 #pragma once
-// Colour numbers are 0x00BBGGRR.
+// Colour numbers (0x00BBGGRR, see ColourNumber.h) as the QColor the painting takes.
 
 #include <QColor>
 #include <cstdint>
 
-constexpr std::uint32_t kRed = 0x0000FF;
-constexpr std::uint32_t kBlue = 0xFF0000;
-constexpr std::uint32_t kBlack = 0x000000;
-constexpr std::uint32_t kWhite = 0xFFFFFF;
+#include "canvas/ColourNumber.h"
 
 // The colour of a number; only its low 24 bits count.
 QColor colourFromNumber(std::uint32_t bgr);
