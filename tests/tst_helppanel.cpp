@@ -6,6 +6,7 @@
 #include "form/Form1.h"
 #include "form/Texts.h"
 #include "support/TestSupport.h"
+#include "trace/Listings.h"
 
 using namespace testsupport;
 
@@ -33,6 +34,8 @@ private slots:
     void scrollBarShowsOnePicture();
     void arrayAndClearButtonsHidePicture_data();
     void arrayAndClearButtonsHidePicture();
+    void listingTableMatchesPicture_data();
+    void listingTableMatchesPicture();
 };
 
 // Task 1, task 2, task 1, ... whatever else writes Label2 in between; the caption names the
@@ -123,6 +126,43 @@ void tst_helppanel::arrayAndClearButtonsHidePicture() {
     for (QLabel *image : {form.Image1, form.Image2, form.Image3, form.Image4})
         QVERIFY(!image->isVisible());
     QCOMPARE(form.Label2->text(), QString());
+}
+
+void tst_helppanel::listingTableMatchesPicture_data() {
+    QTest::addColumn<int>("number");
+    for (int n = 1; n <= listings::kCount; ++n) QTest::addRow("listing %d", n) << n;
+}
+
+// The player highlights lines at the places the table gives: each line's text stands in its
+// own band, in its ink, starting at its indent, and nothing is drawn above or below the lines.
+void tst_helppanel::listingTableMatchesPicture() {
+    QFETCH(int, number);
+    Form1 form;  // registers the pictures
+    const listings::Listing &table = listings::listing(number);
+    const QImage picture(QStringLiteral(":/pictures/help%1.png").arg(number));
+    QVERIFY(!picture.isNull());
+    const qreal scale = picture.width() / qreal(listings::kPictureWidth);
+    QCOMPARE(picture.height(), qRound(table.height * scale));
+    auto device = [scale](QRectF r) {
+        return QRectF(r.topLeft() * scale, r.size() * scale).toAlignedRect();
+    };
+    auto inked = [](QColor c) { return isDarkBlue(c) || isDark(c); };
+    for (int n = 0; n < int(table.lines.size()); ++n) {
+        const QRect box = device(table.textBox(n));
+        const bool flow = table.lines[n].ink == listings::Ink::Flow;
+        QVERIFY2(countIn(picture, box, flow ? isDarkBlue : isDark) > 20,
+                 qPrintable(table.lines[n].text));
+        QCOMPARE(countIn(picture, box, flow ? isDark : isDarkBlue), 0);
+        // The text starts at its indent: within a few pixels of the box's left edge.
+        const QRect ink = boundsOf(picture, inked, box);
+        QVERIFY2(ink.left() - box.left() < 4 * scale, qPrintable(table.lines[n].text));
+    }
+    const QRect above(0, 0, picture.width(), device(table.lineRect(0)).top());
+    const QRect below =
+        QRect(QPoint(0, device(table.lineRect(int(table.lines.size()) - 1)).bottom() + 1),
+              picture.rect().bottomRight());
+    QCOMPARE(countIn(picture, above, isColoured), 0);
+    QCOMPARE(countIn(picture, below, isColoured), 0);
 }
 
 QTEST_MAIN(tst_helppanel)

@@ -1,6 +1,7 @@
-// Draws the four help pictures: short program listings of the minimum search, the maximum
-// search and the two bubble sorts, each at twice the size of its image view so that it stays
-// crisp on dense screens (the help panel shows it at a pixel ratio of 2).
+// Draws the four help pictures from the listing table (trace/Listings.h): short program
+// listings of the minimum search, the maximum search and the two bubble sorts, each at twice
+// the size of its image view so that it stays crisp on dense screens (the help panel shows it
+// at a pixel ratio of 2).
 //
 // Usage: arraylab_drawpictures <output folder>   (writes help1.png .. help4.png)
 
@@ -15,72 +16,17 @@
 #include <cmath>
 #include <vector>
 
+#include "trace/Listings.h"
+
 namespace {
 
-constexpr int kScale = 2;           // device pixels per logical pixel
-constexpr int kWidth = 275;         // logical width of every picture
-constexpr double kLinePitch = 24;   // logical height of one listing line
-constexpr double kLeftMargin = 28;  // leaves room for the left bracket
-constexpr double kIndent = 26;      // the lines inside the condition
+using listings::Listing;
+
+constexpr int kScale = 2;  // device pixels per logical pixel
 constexpr int kFontPixels = 17;
 const QColor kStatementBlue(0, 0, 128);  // loops, conditions, their ends, printing
 const QColor kAssignmentBlack(0, 0, 0);
 const QColor kBracketRed(214, 24, 24);
-
-enum class Kind { Flow, Assignment };
-
-struct Line {
-    Kind kind;
-    bool inside;  // inside the condition: indented
-    QString text;
-};
-
-struct Picture {
-    const char *file;
-    int height;          // logical height, the image view's
-    int conditionFirst;  // the If line (0-based)
-    int conditionLast;   // its End If line
-    std::vector<Line> lines;
-};
-
-constexpr Kind F = Kind::Flow;
-constexpr Kind A = Kind::Assignment;
-
-// The minimum or maximum search: `name` is min or max, `compare` <= or >=.
-std::vector<Line> searchListing(const QString &name, const QString &compare) {
-    return {
-        {A, false, name + QStringLiteral(" = a(1)")},
-        {F, false, QStringLiteral("For i = 1 To 10")},
-        {F, false, QStringLiteral("If a(i) %1 %2 Then").arg(compare, name)},
-        {A, true, name + QStringLiteral(" = a(i)")},
-        {A, true, QStringLiteral("n = i")},
-        {F, false, QStringLiteral("End If")},
-        {F, false, QStringLiteral("Next i")},
-        {A, false, QStringLiteral("ForeColor = red")},
-        {F, false, QStringLiteral("Print \"%1=\"; %1").arg(name)},
-        {A, false, QStringLiteral("ForeColor = black")},
-    };
-}
-
-// The bubble sort: `compare` >= sorts ascending, <= descending.
-std::vector<Line> sortListing(const QString &compare) {
-    return {
-        {A, false, QStringLiteral("r = a(1)")},
-        {F, false, QStringLiteral("For j = 1 To 9")},
-        {F, false, QStringLiteral("For i = 1 To 9")},
-        {F, false, QStringLiteral("If a(i) %1 a(i + 1) Then").arg(compare)},
-        {A, true, QStringLiteral("r = a(i)")},
-        {A, true, QStringLiteral("a(i) = a(i + 1)")},
-        {A, true, QStringLiteral("a(i + 1) = r")},
-        {F, false, QStringLiteral("End If")},
-        {F, false, QStringLiteral("Next i")},
-        {F, false, QStringLiteral("Next j")},
-        {F, false, QStringLiteral("Print")},
-        {F, false, QStringLiteral("For i = 1 To 10")},
-        {F, false, QStringLiteral("Print a(i);")},
-        {F, false, QStringLiteral("Next i")},
-    };
-}
 
 // A small fixed sequence in [-1, 1], so the brackets wobble the same way on every run.
 class Wobble {
@@ -133,8 +79,8 @@ QImage toInkPalette(const QImage &image) {
     return image.convertToFormat(QImage::Format_Indexed8, table, Qt::ThresholdDither);
 }
 
-QImage drawPicture(const Picture &pic, const QFont &font, unsigned seed) {
-    QImage image(kWidth * kScale, pic.height * kScale, QImage::Format_RGB32);
+QImage drawPicture(const Listing &pic, const QFont &font, unsigned seed) {
+    QImage image(listings::kPictureWidth * kScale, pic.height * kScale, QImage::Format_RGB32);
     image.setDevicePixelRatio(kScale);
     image.fill(Qt::white);
     QPainter p(&image);
@@ -142,26 +88,22 @@ QImage drawPicture(const Picture &pic, const QFont &font, unsigned seed) {
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setFont(font);
 
-    const int count = int(pic.lines.size());
-    const double top = (pic.height - count * kLinePitch) / 2;
-    auto lineTop = [&](int n) { return top + n * kLinePitch; };
+    const int first = pic.conditionFirst(), last = pic.conditionLast();
     double blockRight = 0;
-    for (int n = 0; n < count; ++n) {
-        const Line &line = pic.lines[n];
-        const double x = kLeftMargin + (line.inside ? kIndent : 0);
-        const QRectF box(x, lineTop(n), kWidth - x, kLinePitch);
+    for (int n = 0; n < int(pic.lines.size()); ++n) {
+        const listings::ListingLine &line = pic.lines[n];
         QRectF used;
-        p.setPen(line.kind == Kind::Flow ? kStatementBlue : kAssignmentBlack);
-        p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, line.text, &used);
-        if (n >= pic.conditionFirst && n <= pic.conditionLast)
-            blockRight = std::max(blockRight, used.right());
+        p.setPen(line.ink == listings::Ink::Flow ? kStatementBlue : kAssignmentBlack);
+        p.drawText(pic.textBox(n), Qt::AlignLeft | Qt::AlignVCenter, line.text, &used);
+        if (n >= first && n <= last) blockRight = std::max(blockRight, used.right());
     }
 
     Wobble w(seed);
-    const double bracketTop = lineTop(pic.conditionFirst) + 3;
-    const double bracketBottom = lineTop(pic.conditionLast + 1) - 3;
-    drawBracket(p, kLeftMargin - 12, bracketTop, bracketBottom, +1, w);
-    drawBracket(p, std::min(blockRight + 12, kWidth - 6.0), bracketTop, bracketBottom, -1, w);
+    const double bracketTop = pic.lineRect(first).top() + 3;
+    const double bracketBottom = pic.lineRect(last).bottom() - 3;
+    drawBracket(p, listings::kLeftMargin - 12, bracketTop, bracketBottom, +1, w);
+    drawBracket(p, std::min(blockRight + 12, listings::kPictureWidth - 6.0), bracketTop,
+                bracketBottom, -1, w);
     p.end();
     return toInkPalette(image);
 }
@@ -185,18 +127,12 @@ int main(int argc, char *argv[]) {
         return 1;
     }
 
-    const std::vector<Picture> pictures = {
-        {"help1.png", 259, 2, 5, searchListing(QStringLiteral("min"), QStringLiteral("<="))},
-        {"help2.png", 259, 2, 5, searchListing(QStringLiteral("max"), QStringLiteral(">="))},
-        {"help3.png", 351, 3, 7, sortListing(QStringLiteral(">="))},
-        {"help4.png", 347, 3, 7, sortListing(QStringLiteral("<="))},
-    };
     const QString folder = QString::fromLocal8Bit(argv[1]);
-    for (size_t n = 0; n < pictures.size(); ++n) {
-        const Picture &pic = pictures[n];
+    for (int number = 1; number <= listings::kCount; ++number) {
+        const Listing &pic = listings::listing(number);
         const QString path = folder + QLatin1Char('/') + QString::fromLatin1(pic.file);
         // Quality 0 asks for the strongest compression; PNG stays lossless.
-        if (!drawPicture(pic, font, 7u + unsigned(n) * 31u).save(path, "PNG", 0)) {
+        if (!drawPicture(pic, font, 7u + unsigned(number - 1) * 31u).save(path, "PNG", 0)) {
             err << "cannot write " << path << "\n";
             return 1;
         }
