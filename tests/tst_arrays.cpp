@@ -1,5 +1,6 @@
-// The arrays end to end: the grid's storage order, making arrays, the hints, the searches
-// and the bubble sorts, driven through the window as the pupil drives them.
+// The arrays end to end: making arrays, the hints, the searches and the bubble sorts, driven
+// through the window as the pupil drives them. The storage order, the scan and the pass on
+// their own are tested in tst_core.
 
 #include <QRegularExpression>
 #include <QTest>
@@ -38,8 +39,6 @@ std::vector<float> currentValues(const Form1 &form, bool grid) {
 class tst_arrays : public QObject {
     Q_OBJECT
 private slots:
-    void flattenWalksStorageOrder();
-
     void listingsAndRanges_data();
     void listingsAndRanges();
     void pressSetsStatusModeAndTargets_data();
@@ -61,27 +60,6 @@ private slots:
     void sortsAndSearchesKeepQuizTargets_data();
     void sortsAndSearchesKeepQuizTargets();
 };
-
-void tst_arrays::flattenWalksStorageOrder() {
-    Workbench wb;
-    for (int i = 1; i <= kGridSide; ++i)
-        for (int j = 1; j <= kGridSide; ++j) wb.Array2[i][j] = float(100 * i + j);
-    FlattenGrid(wb);
-    QCOMPARE(wb.Array1[1], 101.f);    // (1, 1)
-    QCOMPARE(wb.Array1[10], 1001.f);  // (10, 1)
-    QCOMPARE(wb.Array1[11], 102.f);   // (1, 2)
-    QCOMPARE(wb.Array1[43], 305.f);   // (3, 5)
-    QCOMPARE(wb.Array1[100], 1010.f);
-
-    const Workbench before = wb;
-    for (int p = 1; p <= kGridCells; ++p) wb.Array1[p] = -wb.Array1[p];
-    UnflattenGrid(wb);
-    QCOMPARE(wb.Array2[3][5], -305.f);
-    FlattenGrid(wb);
-    for (int p = 1; p <= kGridCells; ++p) wb.Array1[p] = -wb.Array1[p];
-    UnflattenGrid(wb);
-    QCOMPARE(gridInStorageOrder(wb), gridInStorageOrder(before));
-}
 
 void tst_arrays::listingsAndRanges_data() {
     QTest::addColumn<bool>("grid");

@@ -1,16 +1,14 @@
 // The layer over Qt: the canvas (world map, dots, lines, printed numbers, clipping, the
-// pixel ratio), colour numbers, the number text, the text console and the grid's storage
-// order. Runs twice: at pixel ratio 1 and with QT_SCALE_FACTOR=2.
+// pixel ratio), colour numbers as QColor and the text console. Runs twice: at pixel ratio 1
+// and with QT_SCALE_FACTOR=2. The pure pieces under them are tested in tst_core.
 
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <algorithm>
 
-#include "arrays/Workbench.h"
 #include "canvas/Canvas.h"
 #include "canvas/Colour.h"
-#include "canvas/NumberText.h"
 #include "canvas/TextConsole.h"
 #include "canvas/WorldMap.h"
 #include "form/Form1.h"
@@ -55,17 +53,11 @@ private slots:
     void colourNumbers_data();
     void colourNumbers();
 
-    void numberText_data();
-    void numberText();
     void consoleLines_data();
     void consoleLines();
     void runsCarryTheirFontColourAndPlace();
     void clearConsole();
     void consoleIsPaintedOnTheWindow();
-
-    void gridStorageOrder_data();
-    void gridStorageOrder();
-    void flattenThenUnflattenKeepsTheGrid();
 };
 
 void tst_canvas::worldMapCornersAndRoundTrip_data() {
@@ -348,32 +340,6 @@ void tst_canvas::colourNumbers() {
     QCOMPARE(colourFromNumber(number), colour);
 }
 
-void tst_canvas::numberText_data() {
-    QTest::addColumn<double>("value");
-    QTest::addColumn<QString>("number");
-    QTest::addColumn<QString>("count");
-    QTest::newRow("42") << 42.0 << " 42 "
-                        << " 42";
-    QTest::newRow("-37") << -37.0 << "-37 "
-                         << "-37";
-    QTest::newRow("0") << 0.0 << " 0 "
-                       << " 0";
-    QTest::newRow("3") << 3.0 << " 3 "
-                       << " 3";
-    QTest::newRow("-100") << -100.0 << "-100 "
-                          << "-100";
-    QTest::newRow("199") << 199.0 << " 199 "
-                         << " 199";
-}
-
-void tst_canvas::numberText() {
-    QFETCH(double, value);
-    QFETCH(QString, number);
-    QFETCH(QString, count);
-    QCOMPARE(::numberText(value), number);
-    QCOMPARE(::countText(value), count);
-}
-
 void tst_canvas::consoleLines_data() {
     // Items written one after another: "x;" keeps the line, "|" ends the statement.
     QTest::addColumn<QString>("script");
@@ -487,57 +453,6 @@ void tst_canvas::consoleIsPaintedOnTheWindow() {
     const QImage cleared = form.grab().toImage().scaled(form.size());
     QCOMPARE(countIn(cleared, QRect(0, 0, 200, 100), isRed), 0);
     QCOMPARE(countIn(cleared, QRect(0, 0, 200, 100), isBlue), 0);
-}
-
-void tst_canvas::gridStorageOrder_data() {
-    QTest::addColumn<int>("position");
-    QTest::addColumn<int>("i");
-    QTest::addColumn<int>("j");
-    QTest::newRow("1") << 1 << 1 << 1;
-    QTest::newRow("2") << 2 << 2 << 1;
-    QTest::newRow("10") << 10 << 10 << 1;
-    QTest::newRow("11") << 11 << 1 << 2;
-    QTest::newRow("57") << 57 << 7 << 6;
-    QTest::newRow("100") << 100 << 10 << 10;
-}
-
-void tst_canvas::gridStorageOrder() {
-    QFETCH(int, position);
-    QFETCH(int, i);
-    QFETCH(int, j);
-    Workbench wb;
-    for (int a = 1; a <= 10; ++a)
-        for (int b = 1; b <= 10; ++b) wb.Array2[a][b] = float(a * 100 + b);
-    FlattenGrid(wb);
-    QCOMPARE(wb.Array1[position], float(i * 100 + j));
-
-    wb.Array1[position] = -7;
-    UnflattenGrid(wb);
-    QCOMPARE(wb.Array2[i][j], -7.0f);
-}
-
-void tst_canvas::flattenThenUnflattenKeepsTheGrid() {
-    Workbench wb;
-    for (int a = 1; a <= 10; ++a)
-        for (int b = 1; b <= 10; ++b) wb.Array2[a][b] = float(11 * a - 17 * b);  // all different
-    wb.MinValue = 5;
-    const Workbench before = wb;
-    FlattenGrid(wb);
-    // Every position is filled, each from a different cell.
-    QList<float> seen(wb.Array1 + 1, wb.Array1 + 101);
-    std::sort(seen.begin(), seen.end());
-    QList<float> cells;
-    for (int a = 1; a <= 10; ++a)
-        for (int b = 1; b <= 10; ++b) cells << before.Array2[a][b];
-    std::sort(cells.begin(), cells.end());
-    QCOMPARE(seen, cells);
-
-    for (auto &column : wb.Array2)
-        for (float &cell : column) cell = 99;
-    UnflattenGrid(wb);
-    for (int a = 1; a <= 10; ++a)
-        for (int b = 1; b <= 10; ++b) QCOMPARE(wb.Array2[a][b], before.Array2[a][b]);
-    QCOMPARE(wb.MinValue, 5.0f);
 }
 
 QTEST_MAIN(tst_canvas)

@@ -306,21 +306,6 @@ private slots:
             QCOMPARE(run.width, QFontMetricsF(run.font, &form).horizontalAdvance(run.text));
     }
 
-    // Whole numbers take a faster conversion; where it ends, the text stays the same.
-    void numberTextAroundTheFastConversion_data() {
-        QTest::addColumn<double>("value");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("largest fast") << 999999999.0 << " 999999999 ";
-        QTest::newRow("10^9") << 1e9 << " 1e+09 ";
-        QTest::newRow("negative zero") << -0.0 << " 0 ";
-        QTest::newRow("a fraction") << -2.5 << "-2.5 ";
-    }
-    void numberTextAroundTheFastConversion() {
-        QFETCH(double, value);
-        QFETCH(QString, text);
-        QCOMPARE(numberText(value), text);
-    }
-
     // Thick dots are stamped and thick lines blended by the canvas itself, not stroked: they
     // keep the painter's look at every sub-pixel place.
     void thickStrokesLookAsPainted_data() {
