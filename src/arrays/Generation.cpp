@@ -30,8 +30,8 @@ std::vector<float> Form1::drawArray(const ArrayKind &kind) {
     rng.reseedFromTimeOfDay();
     auto wholePart = [](double v) { return std::floor(v); };
     wb.Span = static_cast<float>(wholePart(double(rng.next()) * kind.spanRange) + kRangeBase);
-    wb.Shift = static_cast<std::int16_t>(wholePart(double(rng.next()) * kind.shiftRange) +
-                                         kRangeBase);
+    wb.Shift =
+        static_cast<std::int16_t>(wholePart(double(rng.next()) * kind.shiftRange) + kRangeBase);
     // Draws values until one lies within -100..100; more than half of them always do.
     std::vector<float> values(kind.grid ? kGridCells : kLineLength);
     for (float &cell : values) {

@@ -72,4 +72,26 @@ inline constexpr char HelpScrollName[] = "Картинки-подсказки";
 inline constexpr char PlotAxesOnly[] = "оси без графика";
 inline constexpr char PlotLine[] = "одномерный массив, 10 точек";
 inline constexpr char PlotGrid[] = "двумерный массив, 100 точек";
+
+// The teacher's own arrays: the window's menu, the input dialog and what it says of a wrong
+// text (%1, %2 are filled in by the program).
+inline constexpr char MenuEnterArray1[] = "Ввести одномерный массив…";
+inline constexpr char MenuEnterArray2[] = "Ввести двумерный массив…";
+inline constexpr char MenuCopyArray[] = "Копировать массив";
+inline constexpr char InputTitle1[] = "Одномерный массив";
+inline constexpr char InputTitle2[] = "Двумерный массив";
+inline constexpr char InputRule1[] =
+    "Введите 10 целых чисел от -100 до 100 через пробел, запятую или с новой строки.";
+inline constexpr char InputRule2[] =
+    "Введите 100 целых чисел от -100 до 100 через пробел, запятую или с новой строки: "
+    "по 10 в строке, как их печатает программа.";
+inline constexpr char InputOk[] = "ОК";
+inline constexpr char InputCancel[] = "Отмена";
+inline constexpr char InputEmpty[] = "Введите %1 целых чисел от -100 до 100";
+inline constexpr char InputNotWhole[] = "%1-е значение «%2» — не целое число";
+inline constexpr char InputBelowRange[] = "%1-е число «%2» меньше -100";
+inline constexpr char InputAboveRange[] = "%1-е число «%2» больше 100";
+inline constexpr char InputTooFew[] = "Не хватает чисел: введено %1, нужно %2";
+inline constexpr char InputTooMany[] = "Лишние числа: введено %1, нужно %2";
+inline constexpr char InputTooLong[] = "Текст не вставлен: он длиннее %1 знаков";
 }  // namespace Text
