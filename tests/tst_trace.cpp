@@ -1,0 +1,249 @@
+// The step recorder on a table of arrays: where each trace ends, what its counts say, that
+// every way of reaching a step gives the same state, and that every line it names stands on
+// its listing's own picture. Pure code: no widget, no display.
+
+#include <QTest>
+#include <algorithm>
+#include <random>
+#include <vector>
+
+#include "arrays/Workbench.h"
+#include "trace/Listings.h"
+#include "trace/Recorder.h"
+
+using listings::Line;
+using Values = std::vector<float>;  // positions 1..n at [1..n]; [0] unused
+Q_DECLARE_METATYPE(Values)
+
+namespace {
+
+Values fromList(std::initializer_list<float> list) {
+    Values v{0};
+    v.insert(v.end(), list);
+    return v;
+}
+
+Values filled(int count, float value);
+
+Values randomValues(int count, unsigned seed) {
+    std::mt19937 gen(seed);
+    std::uniform_int_distribution<int> value(-100, 100);
+    Values v(size_t(count) + 1, 0.0f);
+    for (int p = 1; p <= count; ++p) v[size_t(p)] = float(value(gen));
+    return v;
+}
+
+Values sortedValues(int count, bool ascending) {
+    Values v = randomValues(count, 11);
+    std::sort(v.begin() + 1, v.end());
+    if (!ascending) std::reverse(v.begin() + 1, v.end());
+    return v;
+}
+
+// A grid whose minimum -100 stands at storage positions 14 and 43 and maximum 100 at 5 and 77.
+Values gridWithRepeatedExtremes() {
+    Values v = randomValues(kGridCells, 5);
+    for (float &x : v) x = std::clamp(x, -99.0f, 99.0f);
+    v[14] = v[43] = -100;
+    v[5] = v[77] = 100;
+    return v;
+}
+
+void addArrays() {
+    QTest::addColumn<Values>("values");
+    QTest::newRow("random") << randomValues(kLineLength, 1);
+    QTest::newRow("sorted") << sortedValues(kLineLength, true);
+    QTest::newRow("reversed") << sortedValues(kLineLength, false);
+    QTest::newRow("all equal") << filled(kLineLength, 7);
+    QTest::newRow("repeated extremes") << fromList({5, 40, -12, 0, 40, 9, -12, 3, 40, 1});
+    QTest::newRow("grid random") << randomValues(kGridCells, 2);
+    QTest::newRow("grid reversed") << sortedValues(kGridCells, false);
+    QTest::newRow("grid all equal") << filled(kGridCells, -3);
+    QTest::newRow("grid repeated extremes") << gridWithRepeatedExtremes();
+}
+
+Values filled(int count, float value) {
+    Values v(size_t(count) + 1, value);
+    v[0] = 0;
+    return v;
+}
+
+int countOf(const Values &v) { return int(v.size()) - 1; }
+
+Values valuesAt(const trace::Trace &t, int k) {
+    Values v(size_t(t.count()) + 1, 0.0f);
+    t.valuesAt(k, v.data());
+    return v;
+}
+
+Values cursorValues(const trace::Cursor &c, int count) {
+    Values v(c.values(), c.values() + count + 1);
+    v[0] = 0;
+    return v;
+}
+
+}  // namespace
+
+class tst_trace : public QObject {
+    Q_OBJECT
+private slots:
+    void sortEndsOnWhatTheButtonMakes_data() { addArrays(); }
+    void sortEndsOnWhatTheButtonMakes();
+    void searchEndsOnWhatTheButtonFinds_data() { addArrays(); }
+    void searchEndsOnWhatTheButtonFinds();
+    void countsOfKnownArrays_data();
+    void countsOfKnownArrays();
+    void everyWayToAStepAgrees_data() { addArrays(); }
+    void everyWayToAStepAgrees();
+    void everyLineStandsOnItsOwnPicture_data() { addArrays(); }
+    void everyLineStandsOnItsOwnPicture();
+    void passesEndAtNextJ();
+};
+
+// The sort buttons make 9 passes over 10 values and 1000 over the grid; the listing makes 9
+// or 99, which is enough: the same values in the same order.
+void tst_trace::sortEndsOnWhatTheButtonMakes() {
+    QFETCH(Values, values);
+    const int count = countOf(values);
+    for (const Order order : {Order::Ascending, Order::Descending}) {
+        Values button = values;
+        float swapTemp = 0;
+        const int passes = count == kGridCells ? 1000 : 9;
+        for (int pass = 0; pass < passes; ++pass) bubblePass(button.data(), count, order, swapTemp);
+        const trace::Trace t(order == Order::Ascending ? 3 : 4, values.data(), count);
+        QCOMPARE(valuesAt(t, t.size() - 1), button);
+        QCOMPARE(t.step(t.size() - 1).line, Line::NextList);
+    }
+}
+
+void tst_trace::searchEndsOnWhatTheButtonFinds() {
+    QFETCH(Values, values);
+    const int count = countOf(values);
+    for (const Extreme kind : {Extreme::Min, Extreme::Max}) {
+        float found = 0;
+        const int position = scanExtreme(values.data(), count, kind, &found);
+        const trace::Trace t(kind == Extreme::Min ? 1 : 2, values.data(), count);
+        const trace::Step &last = t.step(t.size() - 1);
+        QCOMPARE(last.line, Line::Black);
+        QCOMPARE(last.variable, found);
+        QCOMPARE(int(last.n), position);
+        QCOMPARE(int(last.i), count + 1);             // as the loop leaves it
+        QCOMPARE(valuesAt(t, t.size() - 1), values);  // a search writes nothing
+    }
+}
+
+void tst_trace::countsOfKnownArrays_data() {
+    QTest::addColumn<int>("listing");
+    QTest::addColumn<Values>("values");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<int>("comparisons");
+    QTest::addColumn<int>("swaps");
+    QTest::addColumn<int>("equalSwaps");
+    QTest::addColumn<int>("updates");
+    const Values up = fromList({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    const Values down = fromList({10, 9, 8, 7, 6, 5, 4, 3, 2, 1});
+    const Values equal = filled(kLineLength, 4);
+    // A search: 2 lines, 10 x (If, Next i), 3 lines per update, 3 lines to print.
+    QTest::newRow("min of rising") << 1 << up << 28 << 10 << 0 << 0 << 1;
+    QTest::newRow("max of rising") << 2 << up << 55 << 10 << 0 << 0 << 10;
+    QTest::newRow("min of all equal") << 1 << equal << 55 << 10 << 0 << 0 << 10;
+    // A sort: 2 lines, 9 passes of (For i, 9 x (If, Next i), Next j), 4 lines per exchange,
+    // 2 + 10 x 2 lines to print. 81 comparisons whatever the values.
+    QTest::newRow("ascending of rising") << 3 << up << 2 + 9 * 20 + 22 << 81 << 0 << 0 << 0;
+    QTest::newRow("ascending of falling") << 3 << down << 204 + 4 * 45 << 81 << 45 << 0 << 0;
+    QTest::newRow("descending of falling") << 4 << down << 204 << 81 << 0 << 0 << 0;
+    QTest::newRow("ascending of all equal") << 3 << equal << 204 + 4 * 81 << 81 << 81 << 81 << 0;
+    QTest::newRow("grid ascending of all equal")
+        << 3 << filled(kGridCells, 1) << 2 + 99 * (2 + 99 * 6) + 202 << 9801 << 9801 << 9801 << 0;
+}
+
+void tst_trace::countsOfKnownArrays() {
+    QFETCH(int, listing);
+    QFETCH(Values, values);
+    const trace::Trace t(listing, values.data(), countOf(values));
+    const trace::Step &last = t.step(t.size() - 1);
+    QTEST(t.size(), "steps");
+    QTEST(int(last.comparisons), "comparisons");
+    QTEST(int(last.swaps), "swaps");
+    QTEST(int(last.equalSwaps), "equalSwaps");
+    QTEST(int(last.updates), "updates");
+}
+
+// Stepping forward from the start, walking back from the end and jumping straight to a step
+// all show the same values, and the values change only where a step says it wrote.
+void tst_trace::everyWayToAStepAgrees() {
+    QFETCH(Values, values);
+    const int count = countOf(values);
+    for (int listing = 1; listing <= listings::kCount; ++listing) {
+        const trace::Trace t(listing, values.data(), count);
+        std::vector<Values> forward;
+        trace::Cursor walker(t);
+        Values before = values;
+        for (int k = 0; k < t.size(); ++k) {
+            if (k > 0) walker.forward();
+            QCOMPARE(walker.index(), k);
+            Values now = cursorValues(walker, count);
+            const trace::Step &s = t.step(k);
+            for (int p = 1; p <= count; ++p)
+                if (p != s.written) QCOMPARE(now[size_t(p)], before[size_t(p)]);
+            before = now;
+            forward.push_back(std::move(now));
+        }
+        walker.forward();  // stays on the last step
+        QCOMPARE(walker.index(), t.size() - 1);
+        for (int k = t.size() - 1; k >= 0; --k) {
+            if (k < t.size() - 1) walker.back();
+            QCOMPARE(walker.index(), k);
+            QCOMPARE(cursorValues(walker, count), forward[size_t(k)]);
+        }
+        trace::Cursor jumper(t);
+        for (int k : {t.size() - 1, 0, t.size() / 2, trace::Trace::kKeyEvery,
+                      trace::Trace::kKeyEvery - 1, t.size() - 2}) {
+            jumper.jump(k);
+            QCOMPARE(cursorValues(jumper, count), forward[size_t(jumper.index())]);
+        }
+    }
+}
+
+void tst_trace::everyLineStandsOnItsOwnPicture() {
+    QFETCH(Values, values);
+    for (int listing = 1; listing <= listings::kCount; ++listing) {
+        const listings::Listing &table = listings::listing(listing);
+        const QRectF picture(0, 0, listings::kPictureWidth, table.height);
+        const trace::Trace t(listing, values.data(), countOf(values));
+        std::vector<bool> seen(table.lines.size());
+        for (int k = 0; k < t.size(); ++k) {
+            const int index = table.indexOf(t.step(k).line);
+            QVERIFY2(index >= 0, qPrintable(QStringLiteral("step %1").arg(k)));
+            QVERIFY(picture.contains(table.lineRect(index)));
+            seen[size_t(index)] = true;
+        }
+        // Every line of the listing runs on an array with a condition that held somewhere.
+        const bool conditionHeld =
+            std::any_of(seen.begin() + table.indexOf(Line::If) + 1,
+                        seen.begin() + table.indexOf(Line::EndIf) + 1, [](bool b) { return b; });
+        if (conditionHeld) QVERIFY(std::all_of(seen.begin(), seen.end(), [](bool b) { return b; }));
+    }
+}
+
+void tst_trace::passesEndAtNextJ() {
+    const Values values = randomValues(kLineLength, 3);
+    const trace::Trace t(3, values.data(), kLineLength);
+    int k = 0;
+    for (int pass = 1; pass <= 9; ++pass) {
+        k = t.endOfPass(k);
+        QCOMPARE(t.step(k).line, Line::NextJ);
+        QCOMPARE(int(t.step(k).passes), pass);
+        // After pass p the p largest values stand at the end, rising.
+        Values now = valuesAt(t, k);
+        Values sorted = values;
+        std::sort(sorted.begin() + 1, sorted.end());
+        for (int p = kLineLength - pass + 1; p <= kLineLength; ++p)
+            QCOMPARE(now[size_t(p)], sorted[size_t(p)]);
+        ++k;
+    }
+    QCOMPARE(t.endOfPass(k), t.size() - 1);  // no pass left: the last step
+}
+
+QTEST_APPLESS_MAIN(tst_trace)
+#include "tst_trace.moc"
