@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QPainter>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -25,7 +26,6 @@ QRect designRect(int left, int top, int width, int height) {
                  twipsToPixels(height));
 }
 
-
 QWidget *control(Form1 &form, const char *name) {
     return form.findChild<QWidget *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
 }
@@ -40,6 +40,7 @@ private slots:
     void fontsDrawTheDesignFamilysFace();
     void graphicalButtonsPaintTheirColour_data();
     void graphicalButtonsPaintTheirColour();
+    void membersHoldTheirNamedControls();
     void windowStartsAsDesigned();
     void tabKeyFollowsTheTabOrder();
     void loadRaisesNoControlEvent();
@@ -190,6 +191,32 @@ void tst_form::graphicalButtonsPaintTheirColour() {
     auto sign = [](int d) { return d > 12 ? 1 : d < -12 ? -1 : 0; };
     QCOMPARE(sign(c.red() - c.green()), redMinusGreen);
     QCOMPARE(sign(c.blue() - c.green()), blueMinusGreen);
+}
+
+// Creating the controls sets the members directly: each member holds the child of its own
+// name, and no control is left out or held twice.
+void tst_form::membersHoldTheirNamedControls() {
+    Form1 form;
+    const std::pair<QWidget *, const char *> members[] = {
+        {form.Command1, "Command1"},   {form.Command2, "Command2"},   {form.Command3, "Command3"},
+        {form.Command4, "Command4"},   {form.Command5, "Command5"},   {form.Command6, "Command6"},
+        {form.Command7, "Command7"},   {form.Command8, "Command8"},   {form.Command9, "Command9"},
+        {form.Command10, "Command10"}, {form.Command11, "Command11"}, {form.Command12, "Command12"},
+        {form.Command13, "Command13"}, {form.Command14, "Command14"}, {form.Command15, "Command15"},
+        {form.Command16, "Command16"}, {form.Check1, "Check1"},       {form.HScroll1, "HScroll1"},
+        {form.Label1, "Label1"},       {form.Label2, "Label2"},       {form.Image1, "Image1"},
+        {form.Image2, "Image2"},       {form.Image3, "Image3"},       {form.Image4, "Image4"},
+        {form.Picture1, "Picture1"},
+    };
+    QSet<QWidget *> held;
+    for (const auto &[widget, name] : members) {
+        QVERIFY2(widget, name);
+        QCOMPARE(widget->objectName(), QString::fromLatin1(name));
+        QCOMPARE(widget, control(form, name));
+        held.insert(widget);
+    }
+    QCOMPARE(held.size(), int(std::size(members)));
+    QCOMPARE(kControlCount, int(std::size(members)));
 }
 
 void tst_form::windowStartsAsDesigned() {

@@ -4,6 +4,14 @@
 
 #include <cmath>
 #include <cstdint>
+#include <variant>
+
+class Form1;
+class QPushButton;
+class QCheckBox;
+class QScrollBar;
+class QLabel;
+class Canvas;
 
 constexpr int kTwipsPerPixel = 15;
 inline int twipsToPixels(int twips) {
@@ -22,22 +30,30 @@ constexpr double kCanvasFontPoints = 8.25;
 // high (equality counts as large), normal below both.
 constexpr int kLargeWidth = 20000;
 constexpr int kLargeHeight = 10000;
-bool isLargeWindow(int W, int H);
+constexpr bool isLargeWindow(int W, int H) { return W >= kLargeWidth || H >= kLargeHeight; }
 
 enum class ControlKind { Button, CheckBox, ScrollBar, Label, Image, Canvas };
 
 constexpr std::int64_t kSystemColour = -1;
 constexpr int kNoTabStop = -1;
 
+// The member of Form1 that holds a control, typed as the control is. Creating the controls
+// sets it directly, so nothing looks a control up by name afterwards.
+template <class Widget>
+using MemberOf = Widget *Form1::*;
+using ControlMember = std::variant<MemberOf<QPushButton>, MemberOf<QCheckBox>, MemberOf<QScrollBar>,
+                                   MemberOf<QLabel>, MemberOf<Canvas>>;
+
 struct ControlDesign {
     const char *name;
+    ControlMember member;
     ControlKind kind;
-    const char *caption;        // nullptr: none
-    std::int64_t background;    // a colour number, or kSystemColour
-    double fontPoints;          // 0: the window's font
+    const char *caption;      // nullptr: none
+    std::int64_t background;  // a colour number, or kSystemColour
+    double fontPoints;        // 0: the window's font
     bool bold;
     int left, top, width, height;
-    int tabOrder;               // kNoTabStop for the image views
+    int tabOrder;  // kNoTabStop for the image views
 };
 
 extern const ControlDesign kControlDesign[];

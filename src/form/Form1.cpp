@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
+#include <variant>
 #include <vector>
 
 #include "canvas/Colour.h"
@@ -93,27 +94,33 @@ void Form1::createControls() {
         const ControlDesign &d = kControlDesign[n];
         const QString caption = d.caption ? QString::fromUtf8(d.caption) : QString();
         const QFont font = d.fontPoints > 0 ? designFont(d.fontPoints, d.bold) : windowFont;
+        // The new control goes straight into its member, whose type the design table
+        // matches to the kind (checked when the table is compiled).
+        auto set = [this, &d](auto *control) {
+            using Widget = std::remove_pointer_t<decltype(control)>;
+            this->*std::get<MemberOf<Widget>>(d.member) = control;
+            return control;
+        };
         QWidget *w = nullptr;
         switch (d.kind) {
             case ControlKind::Button: {
-                auto *b = new QPushButton(caption, this);
+                auto *b = set(new QPushButton(caption, this));
                 if (d.background != kSystemColour) {
                     // The graphical style: the button face takes the design colour.
-                    paintBackground(b, static_cast<std::uint32_t>(d.background),
-                                    QPalette::Button);
+                    paintBackground(b, static_cast<std::uint32_t>(d.background), QPalette::Button);
                 }
                 w = b;
                 break;
             }
             case ControlKind::CheckBox: {
-                auto *c = new QCheckBox(caption, this);
+                auto *c = set(new QCheckBox(caption, this));
                 paintBackground(c, static_cast<std::uint32_t>(d.background), c->backgroundRole());
                 c->setAutoFillBackground(true);
                 w = c;
                 break;
             }
             case ControlKind::ScrollBar: {
-                auto *s = new QScrollBar(Qt::Horizontal, this);
+                auto *s = set(new QScrollBar(Qt::Horizontal, this));
                 s->setRange(0, 4);
                 s->setSingleStep(1);
                 s->setPageStep(1);
@@ -126,7 +133,7 @@ void Form1::createControls() {
                 break;
             }
             case ControlKind::Label: {
-                auto *l = new QLabel(caption, this);
+                auto *l = set(new QLabel(caption, this));
                 l->setWordWrap(true);
                 l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
                 // Labels keep the system's colours and hide the console text beneath them.
@@ -139,14 +146,14 @@ void Form1::createControls() {
                 break;
             }
             case ControlKind::Image: {
-                auto *l = new QLabel(this);
+                auto *l = set(new QLabel(this));
                 l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
                 l->hide();
                 w = l;
                 break;
             }
             case ControlKind::Canvas: {
-                auto *c = new Canvas(this);
+                auto *c = set(new Canvas(this));
                 c->setFocusPolicy(Qt::StrongFocus);
                 w = c;
                 break;
@@ -163,36 +170,6 @@ void Form1::createControls() {
               [](const auto &a, const auto &b) { return a.first < b.first; });
     for (size_t n = 1; n < tabStops.size(); ++n)
         setTabOrder(tabStops[n - 1].second, tabStops[n].second);
-
-    auto find = [this](auto *&member, const char *name) {
-        member = findChild<std::remove_reference_t<decltype(*member)> *>(
-            QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
-    };
-    find(Command1, "Command1");
-    find(Command2, "Command2");
-    find(Command3, "Command3");
-    find(Command4, "Command4");
-    find(Command5, "Command5");
-    find(Command6, "Command6");
-    find(Command7, "Command7");
-    find(Command8, "Command8");
-    find(Command9, "Command9");
-    find(Command10, "Command10");
-    find(Command11, "Command11");
-    find(Command12, "Command12");
-    find(Command13, "Command13");
-    find(Command14, "Command14");
-    find(Command15, "Command15");
-    find(Command16, "Command16");
-    find(Check1, "Check1");
-    find(HScroll1, "HScroll1");
-    find(Label1, "Label1");
-    find(Label2, "Label2");
-    find(Image1, "Image1");
-    find(Image2, "Image2");
-    find(Image3, "Image3");
-    find(Image4, "Image4");
-    find(Picture1, "Picture1");
 
     // Screen readers say a control's caption; these have none, so they get a name that says
     // what they show.

@@ -110,7 +110,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void createControls();             // from the design table (Design.cpp)
+    void createControls();             // from the design table (Design.cpp), setting each member
     void connectEvents();              // the event table
     void showHelpPicture(QLabel *image, int number);  // loads a picture when first shown
     std::array<QLabel *, 4> images() const { return {Image4, Image3, Image2, Image1}; }

@@ -37,8 +37,6 @@ constexpr SizeClass kNormal{10, 11000, 8150, 7335};
 constexpr SizeClass kLarge{20, 12000, 9150, 8335};
 }  // namespace
 
-bool isLargeWindow(int W, int H) { return W >= kLargeWidth || H >= kLargeHeight; }
-
 void Form1::on_Form1_resized() {
     const int W = width() * kTwipsPerPixel;
     const int H = height() * kTwipsPerPixel;

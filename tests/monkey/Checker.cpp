@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "form/Design.h"
 #include "form/Form1.h"
 #include "form/Texts.h"
 #include "monkey/Monkey.h"
@@ -21,7 +22,7 @@ namespace monkey {
 namespace {
 QString u(const char *s) { return QString::fromUtf8(s); }
 
-int px(double twips) { return static_cast<int>(std::round(twips / 15)); }
+int px(double twips) { return static_cast<int>(std::round(twips / kTwipsPerPixel)); }
 
 QString scoreText(int right, int errors) {
     return u(Text::ScoreRight) + QStringLiteral(" %1").arg(right) + u(Text::ScoreErrors) +
@@ -372,7 +373,7 @@ std::optional<Failure> Checker::checkState() {
                                              .arg(f.HScroll1->value()));
 
     // Layout against the lower right corner, from the table's numbers.
-    const int W = f.width() * 15, H = f.height() * 15;
+    const int W = f.width() * kTwipsPerPixel, H = f.height() * kTwipsPerPixel;
     for (const testsupport::Anchor &a : testsupport::kAnchors) {
         const QWidget *w = f.findChild<QWidget *>(QLatin1String(a.name));
         const QPoint want(px(W - a.a), px(H - a.b));
@@ -387,7 +388,7 @@ std::optional<Failure> Checker::checkState() {
                             .arg(W)
                             .arg(H));
     }
-    const bool large = W >= 20000 || H >= 10000;
+    const bool large = W >= kLargeWidth || H >= kLargeHeight;
     const QRect canvasWant(px(W - (large ? 12000 : 11000)), px(H - (large ? 9150 : 8150)),
                            px(large ? 8335 : 7335), px(large ? 8335 : 7335));
     if (c.geometry() != canvasWant)

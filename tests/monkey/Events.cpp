@@ -6,6 +6,7 @@
 #include <QWindow>
 #include <cmath>
 
+#include "form/Design.h"
 #include "form/Form1.h"
 #include "monkey/Monkey.h"
 #include "monkey/Oracle.h"
@@ -49,10 +50,10 @@ int mouseButton(std::mt19937_64 &gen) {
     return r < 12 ? 0 : r < 15 ? 1 : r < 17 ? 2 : r < 19 ? 3 : 4;
 }
 
-// Window sizes: mostly usable ones, sometimes anything, sometimes the class thresholds
-// (20000 and 10000 twips lie between 1333/1334 and 666/667 pixels) and the extremes.
+// Window sizes: mostly usable ones, sometimes anything, sometimes the pixel sizes on either
+// side of the size-class limits (which lie between two whole pixels) and the extremes.
 void randomSize(std::mt19937_64 &gen, Event &e) {
-    constexpr int kMaxW = 40000 / 15, kMaxH = 30000 / 15;
+    constexpr int kMaxW = 40000 / kTwipsPerPixel, kMaxH = 30000 / kTwipsPerPixel;
     const int r = uniform(gen, 0, 9);
     if (r < 5) {
         e.a = uniform(gen, 1012, kMaxW);
@@ -61,8 +62,11 @@ void randomSize(std::mt19937_64 &gen, Event &e) {
         e.a = uniform(gen, 0, kMaxW);
         e.b = uniform(gen, 0, kMaxH);
     } else {
-        const int widths[] = {0, 1, 1333, 1334, 20000 / 15, 19999 / 15, 1012, kMaxW};
-        const int heights[] = {0, 1, 666, 667, 10000 / 15, 9999 / 15, 548, kMaxH};
+        constexpr int kBelowW = (kLargeWidth - 1) / kTwipsPerPixel, kAboveW = kBelowW + 1;
+        constexpr int kBelowH = (kLargeHeight - 1) / kTwipsPerPixel, kAboveH = kBelowH + 1;
+        // The side below a limit stands three times, so that a seed draws what it always drew.
+        const int widths[] = {0, 1, kBelowW, kAboveW, kBelowW, kBelowW, 1012, kMaxW};
+        const int heights[] = {0, 1, kBelowH, kAboveH, kBelowH, kBelowH, 548, kMaxH};
         e.a = widths[pick(gen, widths)];
         e.b = heights[pick(gen, heights)];
     }
