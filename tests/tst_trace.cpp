@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "arrays/Workbench.h"
+#include "form/Texts.h"
 #include "trace/Listings.h"
+#include "trace/Narration.h"
 #include "trace/Recorder.h"
 
 using listings::Line;
@@ -98,6 +100,10 @@ private slots:
     void everyLineStandsOnItsOwnPicture_data() { addArrays(); }
     void everyLineStandsOnItsOwnPicture();
     void passesEndAtNextJ();
+    void narration_data();
+    void narration();
+    void pluralWords_data();
+    void pluralWords();
 };
 
 // The sort buttons make 9 passes over 10 values and 1000 over the grid; the listing makes 9
@@ -243,6 +249,68 @@ void tst_trace::passesEndAtNextJ() {
         ++k;
     }
     QCOMPARE(t.endOfPass(k), t.size() - 1);  // no pass left: the last step
+}
+
+void tst_trace::narration_data() {
+    QTest::addColumn<int>("listing");
+    QTest::addColumn<Values>("values");
+    QTest::addColumn<int>("nth");  // the nth step of that line, from 1
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("said");
+    const Values v = fromList({1, 2, 25, 17, 5, 9, 0, -4, 8, 3});
+    const auto If = int(Line::If);
+    QTest::newRow("ascending: an exchange")
+        << 3 << v << 3 << If << "Сравниваем a(3) = 25 и a(4) = 17: 25 >= 17, меняем местами";
+    QTest::newRow("ascending: no exchange")
+        << 3 << v << 1 << If << "Сравниваем a(1) = 1 и a(2) = 2: неверно, что 1 >= 2, не меняем";
+    QTest::newRow("descending: an exchange")
+        << 4 << v << 1 << If << "Сравниваем a(1) = 1 и a(2) = 2: 1 <= 2, меняем местами";
+    QTest::newRow("the second half of an exchange")
+        << 3 << v << 1 << int(Line::MoveUp) << "a(4) = r = 25: обмен сделан";
+    QTest::newRow("the end of the first pass") << 3 << v << 1 << int(Line::NextJ)
+                                               << "Проход 1 закончен: в конце массива на своих "
+                                                  "местах уже 1 элемент. Следующий проход: j = 2";
+    QTest::newRow("min: a new minimum")
+        << 1 << v << 8 << If << "Сравниваем a(8) = -4 и min = 0: -4 <= 0, запоминаем a(8)";
+    QTest::newRow("max: not greater")
+        << 2 << v << 4 << If
+        << "Сравниваем a(4) = 17 и max = 25: неверно, что 17 >= 25, идём дальше";
+    QTest::newRow("min: the answer") << 1 << v << 1 << int(Line::PrintResult)
+                                     << "Печатаем ответ: min= -4, он стоит на месте n = 8";
+}
+
+void tst_trace::narration() {
+    QFETCH(int, listing);
+    QFETCH(Values, values);
+    QFETCH(int, nth);
+    QFETCH(int, line);
+    const trace::Trace t(listing, values.data(), countOf(values));
+    trace::Cursor c(t);
+    for (int seen = 0;; c.forward()) {
+        if (int(c.step().line) == line && ++seen == nth) break;
+        QVERIFY(c.index() < t.size() - 1);
+    }
+    QTEST(trace::narrate(t, c.index(), c.values()), "said");
+}
+
+void tst_trace::pluralWords_data() {
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("word");
+    for (auto [n, word] : {std::pair{1, "шаг"},
+                           {2, "шага"},
+                           {4, "шага"},
+                           {5, "шагов"},
+                           {11, "шагов"},
+                           {12, "шагов"},
+                           {21, "шаг"},
+                           {22, "шага"},
+                           {50, "шагов"}})
+        QTest::addRow("%d", n) << n << QString::fromUtf8(word);
+}
+
+void tst_trace::pluralWords() {
+    QFETCH(int, n);
+    QTEST(trace::pluralWord(n, Text::TraceStepWords), "word");
 }
 
 QTEST_APPLESS_MAIN(tst_trace)
