@@ -11,9 +11,9 @@
 #include "form/Texts.h"
 #include "support/TestSupport.h"
 
-namespace {
-QString text(const char *utf8) { return QString::fromUtf8(utf8); }
+using testsupport::text;
 
+namespace {
 QAccessibleInterface *accessibleOf(QObject *object) {
     return QAccessible::queryAccessibleInterface(object);
 }

@@ -14,8 +14,6 @@
 using namespace testsupport;
 
 namespace {
-QString text(const char *utf8) { return QString::fromUtf8(utf8); }
-
 QStringList consoleLines(const Form1 &form) { return form.consoleText().split(QLatin1Char('\n')); }
 
 // Makes the array of one kind ("1" for "Массив1", "6" for "Массив2") for each character.

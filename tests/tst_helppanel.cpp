@@ -12,8 +12,6 @@ using namespace testsupport;
 
 namespace {
 
-QString text(const char *utf8) { return QString::fromUtf8(utf8); }
-
 // The inks of the listings: dark blue statements, black assignments, the red brackets.
 bool isDarkBlue(QColor c) { return c.blue() > 100 && c.red() < 40 && c.green() < 40; }
 

@@ -12,8 +12,6 @@
 using namespace testsupport;
 
 namespace {
-QString text(const char *utf8) { return QString::fromUtf8(utf8); }
-
 double lineX(int k) { return 20.0 * k - 120; }
 double gridX(int p) { return 2.0 * p - 102; }
 

@@ -14,7 +14,6 @@
 using namespace testsupport;
 
 namespace {
-
 // The one-dimensional fixture: the minimum -40 stands at positions 2 and 7 (x = -80 and 20),
 // the maximum 80 at positions 4 and 9 (x = -40 and 60).
 constexpr std::array<float, 10> kLine{5, -40, 17, 80, 3, -12, -40, 0, 80, -7};
@@ -67,8 +66,6 @@ QString scoreLine(int right, int errors) {
         .arg(right)
         .arg(errors);
 }
-
-QString text(const char *utf8) { return QString::fromUtf8(utf8); }
 
 bool sameColour(QColor a, QColor b) {
     return std::abs(a.red() - b.red()) <= 8 && std::abs(a.green() - b.green()) <= 8 &&

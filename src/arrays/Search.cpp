@@ -45,33 +45,27 @@ void setMarks(Workbench &wb, Extreme extreme) {
     wb.MarkMin = extreme == Extreme::Min;
     wb.MarkMax = extreme == Extreme::Max;
 }
+
+// мин and макс: the extreme of the current array and its position become the quiz target;
+// with the one-dimensional array the series is plotted once more.
+void rememberExtreme(Form1 &form, Extreme extreme) {
+    Workbench &wb = form.wb;
+    float *index = extreme == Extreme::Min ? &wb.MinIndex : &wb.MaxIndex;
+    if (wb.Array1Active) {
+        setMarks(wb, extreme);
+        scanInto(wb, extreme, false, index);
+        form.Graf();
+    }
+    if (wb.Array2Active) {
+        setMarks(wb, extreme);
+        FlattenGrid(wb);
+        scanInto(wb, extreme, true, index);
+    }
+}
 }  // namespace
 
-void Form1::мин() {
-    if (wb.Array1Active) {
-        setMarks(wb, Extreme::Min);
-        scanInto(wb, Extreme::Min, false, &wb.MinIndex);
-        Graf();
-    }
-    if (wb.Array2Active) {
-        setMarks(wb, Extreme::Min);
-        FlattenGrid(wb);
-        scanInto(wb, Extreme::Min, true, &wb.MinIndex);
-    }
-}
-
-void Form1::макс() {
-    if (wb.Array1Active) {
-        setMarks(wb, Extreme::Max);
-        scanInto(wb, Extreme::Max, false, &wb.MaxIndex);
-        Graf();
-    }
-    if (wb.Array2Active) {
-        setMarks(wb, Extreme::Max);
-        FlattenGrid(wb);
-        scanInto(wb, Extreme::Max, true, &wb.MaxIndex);
-    }
-}
+void Form1::мин() { rememberExtreme(*this, Extreme::Min); }
+void Form1::макс() { rememberExtreme(*this, Extreme::Max); }
 
 void Form1::search(const SearchRow &row) {
     if (!(row.grid ? wb.Array2Active : wb.Array1Active)) {

@@ -62,6 +62,8 @@ public:
     void on_Command13_clicked();       // "Сорт2>": grid, ascending
     void on_Command12_clicked();       // "Сорт2<": grid, descending
     void sortArray(const SortRow &row);  // one row of the sort table
+    // ---- arrays/ListGrid.cpp ----
+    void listGrid();                   // ten console lines, line j holding cells (1, j)..(10, j)
 
     // ---- plot/Axes.cpp ----
     void Оси();                        // clears the canvas and draws the axes, ticks and labels
@@ -78,9 +80,10 @@ public:
     void sort1();                      // red marker and value of the found one-dimensional extreme
     void sort2();                      // the same for the grid
     void drawMarker(double x);         // the marker at x and the found value
+    // ---- plot/Values.cpp ----
     void on_Command7_clicked();        // "Значения": labels every point with its value
+    // ---- plot/Points.cpp ----
     void on_Command3_clicked();        // "Точки": lists the values again and replots
-    void listGrid();                   // ten console lines, line j holding cells (1, j)..(10, j)
 
     // ---- quiz/Quiz.cpp ----
     void on_Picture1_mousePressed(int button, int shift, float x, float y);  // judges a press

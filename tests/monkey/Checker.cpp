@@ -20,13 +20,13 @@
 namespace monkey {
 
 namespace {
-QString u(const char *s) { return QString::fromUtf8(s); }
+using testsupport::text;
 
 int px(double twips) { return static_cast<int>(std::round(twips / kTwipsPerPixel)); }
 
 QString scoreText(int right, int errors) {
-    return u(Text::ScoreRight) + QStringLiteral(" %1").arg(right) + u(Text::ScoreErrors) +
-           QStringLiteral(" %1").arg(errors) + u(Text::ScoreTail);
+    return text(Text::ScoreRight) + QStringLiteral(" %1").arg(right) + text(Text::ScoreErrors) +
+           QStringLiteral(" %1").arg(errors) + text(Text::ScoreTail);
 }
 
 const QSet<QString> &label1Texts() {
@@ -37,7 +37,7 @@ const QSet<QString> &label1Texts() {
                               Text::Array2Made, Text::Array1MinFound, Text::Array1MaxFound,
                               Text::Array2MinFound, Text::Array2MaxFound, Text::Array1SortedUp,
                               Text::Array1SortedDown, Text::Array2SortedUp, Text::Array2SortedDown})
-            s.insert(u(t));
+            s.insert(text(t));
         return s;
     }();
     return texts;
@@ -48,7 +48,7 @@ const QSet<QString> &label2Texts() {
         QSet<QString> s{QString()};
         for (const char *t : {Text::Label2Start, Text::Right, Text::Wrong, Text::Task1, Text::Task2,
                               Text::HelpMin, Text::HelpMax, Text::HelpSortUp, Text::HelpSortDown})
-            s.insert(u(t));
+            s.insert(text(t));
         // A score follows two right answers (with up to three errors), four errors (with up
         // to one right answer), or a right-button press at any counts the quiz can hold.
         for (int right = 0; right <= 2; ++right)
@@ -165,7 +165,7 @@ struct Checker::Hooks : QObject {
             QString label = p.label2;
             if (judged) {
                 (isRight ? r : e) += 1;
-                label = u(isRight ? Text::Right : Text::Wrong);
+                label = text(isRight ? Text::Right : Text::Wrong);
             }
             if (p.button == 2 || e > 3 || r >= 2) {
                 label = scoreText(r, e);
@@ -180,9 +180,9 @@ struct Checker::Hooks : QObject {
                             : actual == outcome(verdict == Verdict::Right);
         ++pressesSeen;
         const QString shown = std::get<0>(actual);
-        rights += shown == u(Text::Right);
-        wrongs += shown == u(Text::Wrong);
-        scores += shown.startsWith(u(Text::ScoreRight)) && (p.button == 2 || judged);
+        rights += shown == text(Text::Right);
+        wrongs += shown == text(Text::Wrong);
+        scores += shown.startsWith(text(Text::ScoreRight)) && (p.button == 2 || judged);
         if (!ok) {
             const auto want = outcome(verdict == Verdict::Right);
             raise(QStringLiteral("quiz verdict"),
@@ -220,7 +220,8 @@ struct Checker::Hooks : QObject {
         for (const SortButton &s : sorts) {
             if (s.n != n) continue;
             if (!(s.grid ? was.Array2Active : was.Array1Active)) {
-                if (!sameLine(was, now) || !sameGrid(was, now) || form.Label1->text() != u(s.hint))
+                if (!sameLine(was, now) || !sameGrid(was, now) ||
+                    form.Label1->text() != text(s.hint))
                     raise(QStringLiteral("sort guard"),
                           QStringLiteral("Command%1 without its array changed something").arg(n));
                 continue;
@@ -357,7 +358,7 @@ std::optional<Failure> Checker::checkState() {
         return fail("texts", QStringLiteral("Label1 \"%1\"").arg(f.Label1->text()));
     if (!label2Texts().contains(f.Label2->text()))
         return fail("texts", QStringLiteral("Label2 \"%1\"").arg(f.Label2->text()));
-    if (f.Command2->text() != u(Text::Question1) && f.Command2->text() != u(Text::Question2))
+    if (f.Command2->text() != text(Text::Question1) && f.Command2->text() != text(Text::Question2))
         return fail("texts", QStringLiteral("Command2 \"%1\"").arg(f.Command2->text()));
     const QStringList lines = f.consoleText().split(QLatin1Char('\n'));
     for (const QString &line : lines)

@@ -10,6 +10,9 @@
 
 namespace testsupport {
 
+// A text of Texts.h as the widgets hold it.
+inline QString text(const char *utf8) { return QString::fromUtf8(utf8); }
+
 // The anchoring of the design, written out here as the tests' own expectation: each control's
 // distance (twips) from the right and bottom edges of the inner area; the canvas is apart,
 // since its offsets depend on the size class.
