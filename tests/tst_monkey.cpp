@@ -87,12 +87,12 @@ const PlantedFault kPlanted[] = {
          QObject::connect(f.Command11, &QPushButton::clicked, &f,
                           [&f] { std::reverse(f.wb.Array1 + 1, f.wb.Array1 + 11); });
      },
-     Event{Kind::ClickControl, 10, 0, 0, 0.5, 0.5}, "sort"},
+     Event{Kind::ClickControl, clickableIndex("Command11"), 0, 0, 0.5, 0.5}, "sort"},
     {"a question that writes into the grid", nullptr,
      [](Form1 &f) {
          QObject::connect(f.Command2, &QPushButton::clicked, &f, [&f] { f.wb.Array2[1][1] += 1; });
      },
-     Event{Kind::ClickControl, 1, 0, 0, 0.5, 0.5}, "stray write"},
+     Event{Kind::ClickControl, clickableIndex("Command2"), 0, 0, 0.5, 0.5}, "stray write"},
 };
 }  // namespace
 
@@ -147,8 +147,8 @@ private slots:
     // A pupil's road through every control, the canvas quiz and two resizes, checked after
     // each step; short enough to run under valgrind.
     void pupilRoad() {
-        auto click = [](int control) {
-            return Event{Kind::ClickControl, control - 1, 0, 0, 0.5, 0.5};
+        auto click = [](const char *control) {
+            return Event{Kind::ClickControl, clickableIndex(control), 0, 0, 0.5, 0.5};
         };
         auto aim = [](int target, double dx, double dy, int button = 0) {
             return Event{Kind::CanvasEdge, button, target, 0, dx, dy};
@@ -156,28 +156,32 @@ private slots:
         // clang-format off
         const std::vector<Event> road = {
             // the question, the help pictures, and the buttons before any array
-            click(2), click(2), {Kind::ScrollSet, 3}, {Kind::ScrollKey, 1}, {Kind::ScrollSet, 0},
-            click(4), click(11),
+            click("Command2"), click("Command2"), {Kind::ScrollSet, 3}, {Kind::ScrollKey, 1},
+            {Kind::ScrollSet, 0}, click("Command4"), click("Command11"),
             // the one-dimensional array: searches, sorts, labels, plots, lines, the quiz
-            click(1), click(4), click(5), click(11), click(14), click(7), click(3), click(15),
-            click(17), click(15), aim(0, 1, -1), aim(1, 0, 0), aim(0, 5, 5), aim(0, 0, 0, 1),
-            {Kind::CanvasDouble, 0, 0, 0, 0.5, 0.5}, click(8),
+            click("Command1"), click("Command4"), click("Command5"), click("Command11"),
+            click("Command14"), click("Command7"), click("Command3"), click("Command15"),
+            click("Check1"), click("Command15"), aim(0, 1, -1), aim(1, 0, 0), aim(0, 5, 5),
+            aim(0, 0, 0, 1), {Kind::CanvasDouble, 0, 0, 0, 0.5, 0.5}, click("Command8"),
             // the grid, the same way
-            click(6), click(9), click(10), click(13), click(12), click(7), click(3), click(16),
-            click(17), aim(1, -1, 1), aim(0, 0, 0), {Kind::CanvasPress, 0, 0, 2, 0.1, 0.9},
+            click("Command6"), click("Command9"), click("Command10"), click("Command13"),
+            click("Command12"), click("Command7"), click("Command3"), click("Command16"),
+            click("Check1"), aim(1, -1, 1), aim(0, 0, 0), {Kind::CanvasPress, 0, 0, 2, 0.1, 0.9},
             // the keyboard, both size classes, an empty window, and the reset
             {Kind::KeyOnFocus, 4}, {Kind::KeyOnFocus, 0}, {Kind::Resize, 1334, 700},
-            {Kind::Resize, 0, 0}, {Kind::Resize, 1012, 548}, click(8)};
+            {Kind::Resize, 0, 0}, {Kind::Resize, 1012, 548}, click("Command8")};
         // clang-format on
-        long runs[18] = {};
+        std::vector<long> runs(static_cast<std::size_t>(clickableCount()));
         const std::optional<Failure> failure = run(road, 3, false, [&](const Checker &c) {
-            for (int n = 1; n <= 17; ++n) runs[n] = c.handlerRuns(n);
+            for (int n = 0; n < clickableCount(); ++n) runs[std::size_t(n)] = c.handlerRuns(n);
         });
         QVERIFY2(!failure, failure ? qPrintable(failure->check + QStringLiteral(": ") +
                                                 failure->detail + QStringLiteral(" after ") +
                                                 describe(road[size_t(failure->index)]))
                                    : "");
-        for (int n = 1; n <= 17; ++n) QVERIFY2(runs[n] > 0, qPrintable(QString::number(n)));
+        // Every button and the check box of the design table, as the event table connects them.
+        for (int n = 0; n < clickableCount(); ++n)
+            QVERIFY2(runs[std::size_t(n)] > 0, clickableName(n));
     }
 
     void monkey() {

@@ -94,9 +94,9 @@ bool sameGrid(const Workbench &a, const Workbench &b) {
 struct Checker::Hooks : QObject {
     Form1 &form;
     QColor startColour;
-    Workbench before;           // at the start of the event
-    Workbench reference;        // before the next handler
-    std::vector<int> handlers;  // controls whose click handler ran in this event
+    Workbench before;                     // at the start of the event
+    Workbench reference;                  // before the next handler
+    std::vector<QLatin1String> handlers;  // controls whose click handler ran in this event
     std::optional<Failure> fault;
 
     // The press being handled: what the canvas received and the window before it.
@@ -110,15 +110,21 @@ struct Checker::Hooks : QObject {
     std::optional<Press> press;
     int pressEvents = 0, pressSignals = 0, clicksExpected = 0, insideReleases = 0, clicks = 0;
     // Totals over the run, to show what the stream reached.
-    long handlerRuns[18] = {}, pressesSeen = 0, rights = 0, wrongs = 0, scores = 0,
-         canvasClicks = 0;
+    std::vector<long> handlerRuns = std::vector<long>(std::size_t(clickableCount()));
+    long pressesSeen = 0, rights = 0, wrongs = 0, scores = 0, canvasClicks = 0;
 
     explicit Hooks(Form1 &f) : form(f), startColour(f.Picture1->foreColour()) {
         form.Picture1->installEventFilter(this);
-        for (int n = 1; n <= 16; ++n)
-            connect(form.findChild<QPushButton *>(QStringLiteral("Command%1").arg(n)),
-                    &QPushButton::clicked, this, [this, n] { handlerRan(n); });
-        connect(form.Check1, &QCheckBox::toggled, this, [this] { handlerRan(17); });
+        // Each clickable control's hook follows the signal its handler is connected to: a
+        // button's click, the check box's change of value.
+        for (int n = 0; n < clickableCount(); ++n) {
+            QAbstractButton *control = clickable(form, n);
+            auto ran = [this, n] { handlerRan(n); };
+            if (qobject_cast<QCheckBox *>(control))
+                connect(control, &QAbstractButton::toggled, this, ran);
+            else
+                connect(control, &QAbstractButton::clicked, this, ran);
+        }
         connect(form.Picture1, &Canvas::mousePressed, this,
                 [this](int, int, float, float) { pressHandled(); });
         connect(form.Picture1, &Canvas::clicked, this, [this] { ++clicks, ++canvasClicks; });
@@ -202,28 +208,29 @@ struct Checker::Hooks : QObject {
         }
     }
 
-    // Runs after the program's click handler of control n (17 is Check1).
+    // Runs after the program's click handler of clickable control n.
     void handlerRan(int n) {
-        handlers.push_back(n);
-        ++handlerRuns[n];
+        const QLatin1String name(clickableName(n));
+        handlers.push_back(name);
+        ++handlerRuns[std::size_t(n)];
         const Workbench &was = reference;
         const Workbench &now = form.wb;
         struct SortButton {
-            int n;
+            const char *name;
             bool grid, ascending;
             const char *hint;
         };
-        const SortButton sorts[] = {{11, false, true, Text::MakeArray1},
-                                    {14, false, false, Text::MakeArray1},
-                                    {13, true, true, Text::MakeArray2},
-                                    {12, true, false, Text::MakeArray2}};
+        const SortButton sorts[] = {{"Command11", false, true, Text::MakeArray1},
+                                    {"Command14", false, false, Text::MakeArray1},
+                                    {"Command13", true, true, Text::MakeArray2},
+                                    {"Command12", true, false, Text::MakeArray2}};
         for (const SortButton &s : sorts) {
-            if (s.n != n) continue;
+            if (name != QLatin1String(s.name)) continue;
             if (!(s.grid ? was.Array2Active : was.Array1Active)) {
                 if (!sameLine(was, now) || !sameGrid(was, now) ||
                     form.Label1->text() != text(s.hint))
                     raise(QStringLiteral("sort guard"),
-                          QStringLiteral("Command%1 without its array changed something").arg(n));
+                          QStringLiteral("%1 without its array changed something").arg(name));
                 continue;
             }
             const std::vector<double> old = currentValues(was), fresh = currentValues(now);
@@ -231,10 +238,10 @@ struct Checker::Hooks : QObject {
             if (!s.ascending) std::reverse(ordered.begin(), ordered.end());
             if (fresh != ordered)
                 raise(QStringLiteral("sort"),
-                      QStringLiteral("Command%1 did not give the values in order").arg(n));
+                      QStringLiteral("%1 did not give the values in order").arg(name));
         }
-        if (n == 1 || n == 6) {
-            const bool grid = n == 6;
+        if (name == QLatin1String("Command1") || name == QLatin1String("Command6")) {
+            const bool grid = name == QLatin1String("Command6");
             const double lowest = grid ? -89 : -99;
             const std::vector<double> v = currentValues(now);
             const bool kindOk = grid ? (now.Array2Active && !now.Array1Active)
@@ -244,7 +251,7 @@ struct Checker::Hooks : QObject {
             });
             if (!kindOk || v.size() != (grid ? 100u : 10u) || !rangeOk)
                 raise(QStringLiteral("generation"),
-                      QStringLiteral("Command%1 made a wrong array").arg(n));
+                      QStringLiteral("%1 made a wrong array").arg(name));
         }
         reference = form.wb;
     }
@@ -271,10 +278,10 @@ Checker::~Checker() = default;
 QString Checker::summary() const {
     const Hooks &h = *hooks_;
     QString runs;
-    for (int n = 1; n <= 17; ++n)
+    for (int n = 0; n < clickableCount(); ++n)
         runs += QStringLiteral(" %1:%2")
-                    .arg(n < 17 ? QStringLiteral("C%1").arg(n) : QStringLiteral("Check1"))
-                    .arg(h.handlerRuns[n]);
+                    .arg(QLatin1String(clickableName(n)))
+                    .arg(h.handlerRuns[std::size_t(n)]);
     return QStringLiteral(
                "handlers%1; canvas presses %2 (right %3, wrong %4, scores %5), "
                "canvas clicks %6")
@@ -300,17 +307,20 @@ std::optional<Failure> Checker::afterEvent() {
     h.pressHandledCountCheck();
     if (h.fault) return h.fault;
     // The arrays and the quiz targets change only through the buttons that make or sort.
-    auto ran = [&](std::initializer_list<int> ns) {
-        return std::any_of(ns.begin(), ns.end(), [&](int n) {
-            return std::find(h.handlers.begin(), h.handlers.end(), n) != h.handlers.end();
+    auto ran = [&](std::initializer_list<const char *> names) {
+        return std::any_of(names.begin(), names.end(), [&](const char *name) {
+            return std::find(h.handlers.begin(), h.handlers.end(), QLatin1String(name)) !=
+                   h.handlers.end();
         });
     };
     const Workbench &was = h.before, &now = form_.wb;
-    if (!sameGrid(was, now) && !ran({6, 12, 13}))
+    if (!sameGrid(was, now) && !ran({"Command6", "Command12", "Command13"}))
         return Failure{-1, QStringLiteral("stray write"), QStringLiteral("the grid changed")};
-    if (was.Array1Active && now.Array1Active && !sameLine(was, now) && !ran({1, 11, 14}))
+    if (was.Array1Active && now.Array1Active && !sameLine(was, now) &&
+        !ran({"Command1", "Command11", "Command14"}))
         return Failure{-1, QStringLiteral("stray write"), QStringLiteral("Array1 changed")};
-    if ((was.MinIndex != now.MinIndex || was.MaxIndex != now.MaxIndex) && !ran({1, 6}))
+    if ((was.MinIndex != now.MinIndex || was.MaxIndex != now.MaxIndex) &&
+        !ran({"Command1", "Command6"}))
         return Failure{-1, QStringLiteral("stray write"), QStringLiteral("a quiz target moved")};
     return checkState();
 }
@@ -406,7 +416,7 @@ std::optional<Failure> Checker::checkState() {
     return std::nullopt;
 }
 
-long Checker::handlerRuns(int control) const { return hooks_->handlerRuns[control]; }
+long Checker::handlerRuns(int index) const { return hooks_->handlerRuns.at(std::size_t(index)); }
 
 std::optional<Failure> run(const std::vector<Event> &events, std::uint64_t programSeed, bool trace,
                            const std::function<void(const Checker &)> &atEnd) {

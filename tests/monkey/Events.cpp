@@ -1,10 +1,12 @@
 // The pupil's inputs: how they are drawn at random, named, and performed on the window.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
 #include <QWindow>
 #include <cmath>
+#include <variant>
 
 #include "form/Design.h"
 #include "form/Form1.h"
@@ -73,12 +75,46 @@ void randomSize(std::mt19937_64 &gen, Event &e) {
 }
 }  // namespace
 
+namespace {
+std::vector<const ControlDesign *> clickableRows() {
+    std::vector<const ControlDesign *> rows;
+    for (int n = 0; n < kControlCount; ++n)
+        if (kControlDesign[n].kind == ControlKind::Button ||
+            kControlDesign[n].kind == ControlKind::CheckBox)
+            rows.push_back(&kControlDesign[n]);
+    return rows;
+}
+const ControlDesign &clickableRow(int index) {
+    static const std::vector<const ControlDesign *> rows = clickableRows();
+    return *rows.at(static_cast<std::size_t>(index));
+}
+}  // namespace
+
+int clickableCount() {
+    static const int count = static_cast<int>(clickableRows().size());
+    return count;
+}
+
+const char *clickableName(int index) { return clickableRow(index).name; }
+
+int clickableIndex(const char *name) {
+    for (int n = 0; n < clickableCount(); ++n)
+        if (qstrcmp(clickableName(n), name) == 0) return n;
+    return -1;
+}
+
+QAbstractButton *clickable(Form1 &form, int index) {
+    QWidget *w = std::visit([&form](auto member) -> QWidget * { return form.*member; },
+                            clickableRow(index).member);
+    return qobject_cast<QAbstractButton *>(w);
+}
+
 Event randomEvent(std::mt19937_64 &gen) {
     Event e;
     const int r = uniform(gen, 0, 99);
     if (r < 40) {
         e.kind = Kind::ClickControl;
-        e.a = uniform(gen, 0, 16);
+        e.a = uniform(gen, 0, clickableCount() - 1);
         e.c = uniform(gen, 0, 9) == 0;
         e.x = std::uniform_real_distribution<double>(0.05, 0.95)(gen);
         e.y = std::uniform_real_distribution<double>(0.1, 0.9)(gen);
@@ -162,8 +198,7 @@ QString describe(const Event &e) {
         case Kind::ClickControl:
             return QStringLiteral("%1 %2 at %3")
                 .arg(e.c ? QStringLiteral("double click") : QStringLiteral("click"))
-                .arg(e.a < 16 ? QStringLiteral("Command%1").arg(e.a + 1) : QStringLiteral("Check1"),
-                     at);
+                .arg(QLatin1String(clickableName(e.a)), at);
         case Kind::WindowClick:
             return QStringLiteral("click the window at %1").arg(at);
         case Kind::CanvasPress:
@@ -288,9 +323,7 @@ void perform(Form1 &form, const Event &e) {
     const QSizeF canvasSize = canvas->size();
     switch (e.kind) {
         case Kind::ClickControl: {
-            QWidget *w = e.a < 16 ? static_cast<QWidget *>(form.findChild<QPushButton *>(
-                                        QStringLiteral("Command%1").arg(e.a + 1)))
-                                  : form.Check1;
+            QWidget *w = clickable(form, e.a);
             const QPoint at = inWindow(w, QPointF(e.x * w->width(), e.y * w->height()));
             if (e.c) {
                 windowMouse(window, at, Qt::LeftButton, QEvent::MouseButtonPress);

@@ -16,11 +16,19 @@
 
 class Form1;
 class QObject;
+class QAbstractButton;
 
 namespace monkey {
 
+// The controls a click event aims at: every button and check box of the window's design
+// table, in the table's order (Command1..Command16, then Check1).
+int clickableCount();
+const char *clickableName(int index);  // index from 0
+int clickableIndex(const char *name);  // -1 for a name that is not clickable
+QAbstractButton *clickable(Form1 &form, int index);
+
 enum class Kind : std::uint8_t {
-    ClickControl,  // a: 0..15 Command1..Command16, 16 Check1; c: 1 for a double click;
+    ClickControl,  // a: the clickable control's index; c: 1 for a double click;
                    // x, y: the point inside, as fractions
     WindowClick,   // a left click anywhere in the window; x, y: fractions of its size
     CanvasPress,   // a: mouse button, b: modifiers, c: where the release goes; x, y fractions
@@ -75,8 +83,8 @@ public:
     std::optional<Failure> checkState();
     // What the events reached so far: handler runs, presses and verdicts.
     QString summary() const;
-    // How often the click handler of control n ran (1..16 Command1..16, 17 Check1).
-    long handlerRuns(int control) const;
+    // How often the click handler of the clickable control of that index ran.
+    long handlerRuns(int index) const;
 
 private:
     struct Hooks;
