@@ -7,6 +7,14 @@
 #include <QTest>
 #include <functional>
 
+#ifdef Q_OS_LINUX
+#include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <fstream>
+#endif
+
 #include "canvas/Colour.h"
 #include "canvas/DiscStamps.h"
 #include "canvas/NumberText.h"
@@ -110,6 +118,49 @@ QImage paintedLikeCanvas(Canvas &c, int width, const std::function<void(QPainter
     return image;
 }
 }  // namespace
+
+#ifdef Q_OS_LINUX
+// Leaves the process `headroom` bytes of address space beyond what it holds now, for as long
+// as it lives: an allocation larger than that fails, as it does on a pupil's machine that runs
+// out of memory.
+class AddressSpaceLimit {
+public:
+    // Large blocks mapped and unmapped one by one, so that no freed image lingers in the heap
+    // to serve the next one: call before making what the limit is for.
+    static void mapLargeBlocksAlone() { mallopt(M_MMAP_THRESHOLD, 128 * 1024); }
+
+    explicit AddressSpaceLimit(qint64 headroom) {
+        getrlimit(RLIMIT_AS, &old_);
+        std::ifstream statm("/proc/self/statm");
+        qint64 pages = 0;
+        statm >> pages;
+        rlimit tight = old_;
+        tight.rlim_cur = rlim_t(pages * sysconf(_SC_PAGESIZE) + headroom);
+        active_ = pages > 0 && setrlimit(RLIMIT_AS, &tight) == 0;
+    }
+    ~AddressSpaceLimit() { setrlimit(RLIMIT_AS, &old_); }
+    bool active() const { return active_; }
+
+private:
+    rlimit old_{};
+    bool active_ = false;
+};
+#endif
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+using CanvasOperation = std::function<void(Canvas &)>;
+Q_DECLARE_METATYPE(CanvasOperation)
 
 // The area of the paint events a widget receives.
 class RegionRecorder : public QObject {
@@ -304,6 +355,68 @@ private slots:
         QCOMPARE(console.runs().size(), size_t(4));
         for (const TextConsole::Run &run : console.runs())
             QCOMPARE(run.width, QFontMetricsF(run.font, &form).horizontalAdvance(run.text));
+    }
+
+    // The kept picture and the drawing over it share memory until the drawing needs its own
+    // copy. When that copy cannot be had, the operation draws nothing, the kept picture stays
+    // whole, and the canvas draws again once memory is there.
+    void drawingWithoutMemoryForACopy_data() {
+        QTest::addColumn<CanvasOperation>("draw");
+        QTest::newRow("thick dot") << CanvasOperation([](Canvas &c) {
+            c.setDrawWidth(5);
+            c.PlotPoint(30, 40, kInk);
+        });
+        QTest::newRow("thick line") << CanvasOperation([](Canvas &c) {
+            c.setDrawWidth(4);
+            c.PlotLine(-60, -20, 50, 70, kInk);
+        });
+        QTest::newRow("thin line") << CanvasOperation([](Canvas &c) {
+            c.setDrawWidth(1);
+            c.PlotLine(-60, -20, 50, 70, kInk);
+        });
+        QTest::newRow("dot") << CanvasOperation([](Canvas &c) {
+            c.setDrawWidth(1);
+            c.PlotPoint(30, 40, kInk);
+        });
+        QTest::newRow("number") << CanvasOperation([](Canvas &c) {
+            c.setCurrentPosition(10, 10);
+            c.PrintOnCanvas(-77);
+        });
+    }
+    void drawingWithoutMemoryForACopy() {
+        QFETCH(CanvasOperation, draw);
+#ifndef Q_OS_LINUX
+        QSKIP("the address space is limited through Linux's resource limits");
+#else
+        if (kAddressSanitizer) QSKIP("the sanitizer's allocator aborts instead of failing");
+        AddressSpaceLimit::mapLargeBlocksAlone();
+        Canvas c;
+        c.resize(1200, 1200);
+        c.SetWorldScale();
+        c.setForeColour(Qt::black);
+        auto drawKept = [&] {
+            c.setDrawWidth(1);
+            c.ClearCanvas();
+            if (c.restoreKeptPicture()) return true;
+            c.PlotLine(-100, 0, 100, 0, Qt::black);
+            c.PlotLine(0, -100, 0, 100, Qt::black);
+            c.keepPicture();
+            return false;
+        };
+        QVERIFY(!drawKept());
+        const QImage kept = c.image().copy();
+        QVERIFY(drawKept());  // the canvas now shares the kept picture's memory
+        {
+            AddressSpaceLimit limit(kept.sizeInBytes() / 2);
+            QVERIFY(limit.active());
+            draw(c);
+            QVERIFY(c.image().isNull() || c.image() == kept);
+        }
+        QVERIFY(drawKept());
+        QCOMPARE(c.image(), kept);
+        draw(c);
+        QVERIFY(c.image() != kept);
+#endif
     }
 
     // Thick dots are stamped and thick lines blended by the canvas itself, not stroked: they

@@ -85,10 +85,19 @@ void Canvas::ownImage() const {
     image_ = std::move(spare_);
 }
 
-QPainter &Canvas::painter() {
+QPainter *Canvas::painter() {
     ownImage();
-    if (!painter_) painter_ = std::make_unique<QPainter>(&image_);
-    return *painter_;
+    if (!painter_) {
+        // Writable first: a shared image copies itself here, and when its memory cannot be
+        // had the image turns null and nothing is drawn.
+        if (image_.isNull() || !image_.bits()) return nullptr;
+        painter_ = std::make_unique<QPainter>(&image_);
+        if (!painter_->isActive()) {
+            painter_.reset();
+            return nullptr;
+        }
+    }
+    return painter_.get();
 }
 
 const QImage &Canvas::image() const {
@@ -168,7 +177,8 @@ void Canvas::markTiles(int left, int top, int right, int bottom) {
 void Canvas::scheduleFlush() {
     if (flushScheduled_) return;
     flushScheduled_ = true;
-    QMetaObject::invokeMethod(this, [this] { flushRequests(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { flushRequests(); }, Qt::QueuedConnection);
 }
 
 void Canvas::flushRequests() {
@@ -204,9 +214,9 @@ void Canvas::flushRequests() {
             for (int next = end; next < tileColumns_ && next <= end + kBandGap; ++next)
                 if (band[size_t(next)]) end = next + 1;
             column = end;
-            rects.push_back(QRect(start * kTile, top * kTile, (end - start) * kTile,
-                                  (bottom - top) * kTile) &
-                            rect());
+            rects.push_back(
+                QRect(start * kTile, top * kTile, (end - start) * kTile, (bottom - top) * kTile) &
+                rect());
         }
     }
     if (rects.empty()) return;
@@ -316,9 +326,10 @@ void Canvas::PlotPoint(double x, double y, const QColor &colour) {
     if (image_.isNull()) return;
     const QPointF at = map_.toPixel(current_);
     if (drawWidth_ <= 1) {
-        QPainter &p = painter();
-        beginPaint(p, colour);
-        p.fillRect(QRectF(std::floor(at.x()), std::floor(at.y()), 1, 1), colour);
+        QPainter *p = painter();
+        if (!p) return;
+        beginPaint(*p, colour);
+        p->fillRect(QRectF(std::floor(at.x()), std::floor(at.y()), 1, 1), colour);
     } else {
         stampDisc(at, colour);
     }
@@ -332,9 +343,10 @@ void Canvas::PlotLine(double x1, double y1, double x2, double y2, const QColor &
     const QPointF a = map_.toPixel({x1, y1});
     const QPointF b = map_.toPixel({x2, y2});
     if (drawWidth_ <= 1) {
-        QPainter &p = painter();
-        beginPaint(p, colour);
-        p.drawLine(a, b);
+        QPainter *p = painter();
+        if (!p) return;
+        beginPaint(*p, colour);
+        p->drawLine(a, b);
     } else {
         ownImage();
         const qreal dpr = image_.devicePixelRatio();
@@ -374,7 +386,7 @@ const QStaticText &Canvas::laidOut(const QString &text) {
     if (known == laidOut_.end()) {
         QStaticText laid(text);
         laid.setTextFormat(Qt::PlainText);
-        laid.prepare(painter().transform(), canvasFont());
+        laid.prepare(QTransform(), canvasFont());
         known = laidOut_.insert(text, laid);
     }
     return *known;
@@ -385,13 +397,12 @@ void Canvas::PrintOnCanvas(double number) {
     const QString text = numberText(number);
     const QFontMetricsF &fm = canvasMetrics();
     const QPointF at = map_.toPixel(current_);
-    if (!image_.isNull()) {
-        QPainter &p = painter();
-        p.setRenderHint(QPainter::Antialiasing, false);  // as a fresh painter has it
-        p.setFont(canvasFont());
-        p.setPen(foreColour_);
+    if (QPainter *p = image_.isNull() ? nullptr : painter()) {
+        p->setRenderHint(QPainter::Antialiasing, false);  // as a fresh painter has it
+        p->setFont(canvasFont());
+        p->setPen(foreColour_);
         // Shaped once per text and font: the same glyphs at the same place as drawText.
-        p.drawStaticText(at, laidOut(text));
+        p->drawStaticText(at, laidOut(text));
         touch(QRectF(at, QSizeF(textWidth(text), fm.height())));
     }
     current_ = {map_.left(), current_.y() + fm.height() * map_.worldPerPixelY()};

@@ -119,8 +119,9 @@ private:
 
     // Makes the image match the widget's size and pixel ratio; a new image is white.
     void ensureImage();
-    // The image ready to draw on: the pending clear done, the painter open.
-    QPainter &painter();
+    // The image ready to draw on: the pending clear done, the painter open; null when the
+    // image's memory cannot be had.
+    QPainter *painter();
     void endPainter() const;
     // Does a pending clear, closing the painter first.
     void materialize() const;

@@ -34,13 +34,16 @@ public:
     // Blends a disc of `diameter` device pixels centred at `centre` (device pixels) in
     // `colour` into an RGB32 image; the parts outside the image are cut off.
     void stamp(QImage &image, QPointF centre, qreal diameter, QRgb colour) {
+        // Writable first: a shared image copies itself here, and when its memory cannot be
+        // had the image turns null and nothing is drawn.
+        uchar *bits = image.bits();
+        if (!bits) return;
         const Place x = place(centre.x()), y = place(centre.y());
         const Mask &m = mask(diameter, x.phase, y.phase);
         const int left = x.pixel - m.half, top = y.pixel - m.half, side = 2 * m.half;
         const int x0 = std::max(0, -left), x1 = std::min(side, image.width() - left);
         const int y0 = std::max(0, -top), y1 = std::min(side, image.height() - top);
         if (x0 >= x1 || y0 >= y1) return;
-        uchar *bits = image.bits();
         const qsizetype stride = image.bytesPerLine();
         const QRgb opaque = colour | 0xFF000000u;
         for (int my = y0; my < y1; ++my) {

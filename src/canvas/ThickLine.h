@@ -32,6 +32,10 @@ inline void blendThickLine(QImage &image, QPointF a, QPointF b, qreal width, QRg
     const QPointF d = b - a;
     const qreal length2 = QPointF::dotProduct(d, d);
     if (length2 == 0) return;
+    // Writable first: a shared image copies itself here, and when its memory cannot be had
+    // the image turns null and nothing is drawn.
+    uchar *bits = image.bits();
+    if (!bits) return;
     const qreal half = width / 2;
     const qreal reach = half + 0.5;  // a pixel centre this far away still touches the rim
     const qreal inner = half - 0.5;  // a pixel centre this close is wholly covered
@@ -56,7 +60,6 @@ inline void blendThickLine(QImage &image, QPointF a, QPointF b, qreal width, QRg
     const qreal endShift = across ? d.y() / d.x() : 0;
     const qreal endSpan = across ? length2 / d.x() : 0;  // from the start's column to the end's
     const QRgb opaque = colour | 0xFF000000u;
-    uchar *bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
     const int imageWidth = image.width();
     for (int y = top; y <= bottom; ++y) {
