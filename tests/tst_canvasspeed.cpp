@@ -126,7 +126,7 @@ QImage paintedLikeCanvas(Canvas &c, int width, const std::function<void(QPainter
 class AddressSpaceLimit {
 public:
     // Large blocks mapped and unmapped one by one, so that no freed image lingers in the heap
-    // to serve the next one: call before making what the limit is for.
+    // to serve the next one: call before the program makes any.
     static void mapLargeBlocksAlone() { mallopt(M_MMAP_THRESHOLD, 128 * 1024); }
 
     explicit AddressSpaceLimit(qint64 headroom) {
@@ -181,6 +181,10 @@ Q_DECLARE_METATYPE(DrawState)
 class tst_canvasspeed : public QObject {
     Q_OBJECT
 private slots:
+#ifdef Q_OS_LINUX
+    void initTestCase() { AddressSpaceLimit::mapLargeBlocksAlone(); }
+#endif
+
     // The axes drawn from the kept picture equal the axes drawn afresh in the same state,
     // with the same position, font size and loop counter left behind.
     void keptAxesEqualFreshAxes_data() {
@@ -389,7 +393,6 @@ private slots:
         QSKIP("the address space is limited through Linux's resource limits");
 #else
         if (kAddressSanitizer) QSKIP("the sanitizer's allocator aborts instead of failing");
-        AddressSpaceLimit::mapLargeBlocksAlone();
         Canvas c;
         c.resize(1200, 1200);
         c.SetWorldScale();
@@ -572,6 +575,61 @@ private slots:
         QCOMPARE(painted(true), painted(false));
         print(20);
         QCOMPARE(painted(true), painted(false));
+    }
+
+    // However many lines were printed, the console lays out and paints only those that
+    // show on its surface, each cut by the clip as the painter would cut the whole text; the
+    // text stays whole.
+    void consoleLaysOutOnlyTheLinesThatShow() {
+        QWidget surface;
+        surface.resize(300, 200);
+        TextConsole console(&surface);
+        console.setFont(QFont(installedDesignFamily(), 10));
+        QStringList expected;
+        for (int n = 0; n < 3000; ++n) {
+            // Now and then a taller font, as the result lines of the large window have.
+            console.setFontSize(n % 7 == 3 ? 20 : 10);
+            console.setColour(n % 2 ? Qt::red : Qt::black);
+            console.write(QString::fromUtf8(Text::MinIs));
+            console.writeNumber(n % 201 - 100);
+            expected << QString::fromUtf8(Text::MinIs) + numberText(n % 201 - 100);
+            console.endLine();
+        }
+        QCOMPARE(console.text(), expected.join(QLatin1Char('\n')));
+
+        auto painted = [&](const QRect &clip, bool own) {
+            QImage image(surface.size(), QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter p(&image);
+            p.setClipRect(clip);
+            if (own) {
+                console.paint(p, clip);
+            } else {
+                for (const TextConsole::Run &run : console.runs()) {
+                    p.setFont(run.font);
+                    p.setPen(run.colour);
+                    const qreal ascent = QFontMetricsF(run.font, &surface).ascent();
+                    p.drawText(run.topLeft + QPointF(0, ascent), run.text);
+                }
+            }
+            return image;
+        };
+        // The whole surface, then strips whose edges cut through lines of both sizes.
+        for (const QRect clip : {surface.rect(), QRect(0, 37, 300, 9), QRect(0, 101, 300, 60),
+                                 QRect(40, 0, 100, 5), QRect(0, 180, 300, 20)}) {
+            QCOMPARE(painted(clip, true), painted(clip, false));
+        }
+        const size_t shown = size_t(std::count_if(
+            console.runs().begin(), console.runs().end(),
+            [&](const TextConsole::Run &run) { return run.topLeft.y() <= surface.height(); }));
+        QVERIFY(shown > 5);
+        QVERIFY2(console.laidOutRuns() <= shown,
+                 qPrintable(QString::number(console.laidOutRuns())));
+        // A smaller surface shows fewer lines, and keeps only their layouts.
+        surface.resize(300, 50);
+        painted(surface.rect(), true);
+        QVERIFY2(console.laidOutRuns() < shown, qPrintable(QString::number(console.laidOutRuns())));
+        QCOMPARE(console.text(), expected.join(QLatin1Char('\n')));
     }
 
     // Clearing the console repaints where its text stood, large red result lines included.

@@ -85,6 +85,8 @@ void TextConsole::ClearConsole() {
     // Only where text stood: a repaint of the whole window would redraw every control.
     surface_->update(inked_);
     inked_ = QRect();
+    tallest_ = 0;
+    laidOut_.clear();
     textChanged();
 }
 
@@ -120,6 +122,7 @@ void TextConsole::write(const QString &text) {
         run.width += widthOf(last + text) - widthOf(last);
     }
     run.text += text;
+    tallest_ = std::max(tallest_, fm.height());
     const qreal right = run.topLeft.x() + run.width;
     const QRectF written(QPointF(position_.x(), run.topLeft.y()),
                          QSizeF(right - position_.x(), fm.height()));
@@ -151,12 +154,27 @@ QString TextConsole::text() const {
     return all;
 }
 
+std::pair<size_t, size_t> TextConsole::runsWithin(qreal top, qreal bottom) const {
+    const auto first =
+        std::lower_bound(runs_.begin(), runs_.end(), top - tallest_,
+                         [](const Run &run, qreal y) { return run.topLeft.y() < y; });
+    const auto last = std::upper_bound(first, runs_.end(), bottom,
+                                       [](qreal y, const Run &run) { return y < run.topLeft.y(); });
+    return {size_t(first - runs_.begin()), size_t(last - runs_.begin())};
+}
+
 void TextConsole::paint(QPainter &painter, const QRect &clip) const {
     const int bottom = surface_->height();
-    laidOut_.resize(runs_.size());
-    for (size_t i = 0; i < runs_.size(); ++i) {
+    const auto [shownFirst, shownLast] = runsWithin(0, bottom);
+    for (auto it = laidOut_.begin(); it != laidOut_.end();) {
+        if (it->first < shownFirst || it->first >= shownLast)
+            it = laidOut_.erase(it);
+        else
+            ++it;
+    }
+    const auto [first, last] = runsWithin(clip.top(), std::min(bottom, clip.bottom()));
+    for (size_t i = first; i < last; ++i) {
         const Run &run = runs_[i];
-        if (run.topLeft.y() > bottom || run.topLeft.y() > clip.bottom()) continue;
         if (run.topLeft.y() + known(run.font).metrics.height() < clip.top()) continue;
         painter.setFont(run.font);
         painter.setPen(run.colour);

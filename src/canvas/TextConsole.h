@@ -13,6 +13,8 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 class QAccessibleInterface;
@@ -52,7 +54,11 @@ public:
     // Every line printed since the last clear, joined with "\n"; an open line as it stands.
     QString text() const;
     const std::vector<Run> &runs() const { return runs_; }
+    // Paints the runs that show within `clip` on the surface; only those are laid out, and
+    // the layouts of runs that no longer show are dropped, however much was printed.
     void paint(QPainter &painter, const QRect &clip) const;
+    // How many runs are held laid out for painting.
+    size_t laidOutRuns() const { return laidOut_.size(); }
 
     // The console as screen readers see it: a read-only text called `name` whose value and
     // description are text(), a child of the surface. Made on first use; lives as long as
@@ -72,6 +78,9 @@ private:
     };
     KnownWidths &known(const QFont &font) const;
     qreal widthOf(const QString &text);
+    // The runs, as indices [first, last), whose lines may reach into the rows top..bottom:
+    // runs stand in the order of their lines, top to bottom.
+    std::pair<size_t, size_t> runsWithin(qreal top, qreal bottom) const;
 
     unsigned accessibleId_ = 0;
     QWidget *surface_;
@@ -80,11 +89,13 @@ private:
     QString openLine_;
     bool lineOpen_ = false;
     QPointF position_{0, 0};
-    QRect inked_;  // where text has been written since the last clear
+    QRect inked_;        // where text has been written since the last clear
+    qreal tallest_ = 0;  // the tallest line since the last clear
     QFont font_;
     QColor colour_{Qt::black};
     // One per font used, a handful at most; a deque, so that entries stay where they are.
     mutable std::deque<KnownWidths> knownWidths_;
-    // Each run's text shaped once for painting; a run that grew is shaped again.
-    mutable std::vector<QStaticText> laidOut_;
+    // The text of each run that shows, by index, shaped once for painting; a run that grew
+    // is shaped again.
+    mutable std::unordered_map<size_t, QStaticText> laidOut_;
 };
