@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 
 #include "canvas/NumberText.h"
@@ -35,6 +36,64 @@ bool showActive(Form1 &form) {
 }
 
 void pressKey(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+
+// What the pupil sees of the canvas, its overlays included, and the picture it holds.
+QImage shown(Canvas *c) { return c->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+QImage held(Canvas *c) { return c->image().convertToFormat(QImage::Format_RGB32); }
+
+// A left press (or a right one) on the canvas at exactly a world point, between whole pixels
+// if need be, and its release.
+void mouseAt(Canvas *c, QPointF world, Qt::MouseButton button, QEvent::Type type) {
+    const QPointF local = c->worldToPixel(world);
+    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : button;
+    QMouseEvent e(type, local, c->mapTo(c->window(), local), c->mapToGlobal(local), button, buttons,
+                  Qt::NoModifier, QPointingDevice::primaryPointingDevice());
+    QApplication::sendEvent(c, &e);
+}
+
+// A known line or grid, plotted: `extremes` names the places of the values 90 and -90.
+void plotKnown(Form1 &form, bool grid, const QList<int> &highs, const QList<int> &lows) {
+    testsupport::knownGenerator(form, 5);
+    auto value = [&](int p) {
+        return highs.contains(p) ? 90.f : lows.contains(p) ? -90.f : float(p % 7);
+    };
+    if (grid) {
+        testsupport::setGrid(form, [&](int i, int j) { return value(storagePosition(i, j)); });
+    } else {
+        std::vector<float> v;
+        for (int k = 1; k <= kLineLength; ++k) v.push_back(value(k));
+        testsupport::setLine(form, v);
+    }
+    form.on_Picture1_clicked();  // replots the values just set
+}
+
+// Gives the canvas the focus as Tab does, from the control before it.
+void tabToCanvas(Form1 &form) {
+    form.Command14->setFocus(Qt::TabFocusReason);
+    pressKey(Qt::Key_Tab);
+}
+
+// Walks the cursor to a place: Home, Down for each ten, Right for each one.
+void cursorTo(Form1 &form, int place) {
+    pressKey(Qt::Key_Home);
+    if (!form.Picture1->cursorPosition()) pressKey(Qt::Key_Home);  // the first key shows it
+    for (int n = 0; n < (place - 1) / 10; ++n) pressKey(Qt::Key_Down);
+    for (int n = 0; n < (place - 1) % 10; ++n) pressKey(Qt::Key_Right);
+}
+
+struct Outcome {
+    QString label2;
+    int right, errors;
+    QImage whileHeld, after;
+    bool operator==(const Outcome &o) const {
+        return label2 == o.label2 && right == o.right && errors == o.errors &&
+               whileHeld == o.whileHeld && after == o.after;
+    }
+};
+Outcome outcomeOf(Form1 &form, QImage whileHeld) {
+    return {form.Label2->text(), int(form.wb.CorrectCount), int(form.wb.ErrorCount),
+            std::move(whileHeld), held(form.Picture1)};
+}
 }  // namespace
 
 class tst_access : public QObject {
@@ -166,6 +225,174 @@ private slots:
 
         form.on_Command8_clicked();  // "Очистка"
         QVERIFY(console->text(QAccessible::Value).isEmpty());
+    }
+
+    // Enter, Space and the menu key answer as the left and the right button do at the point:
+    // the same texts, counts and drawing, while held and after the release. Place 0 stands
+    // for the menu key.
+    void keyboardAnswersAsThePressAtThePoint_data() {
+        QTest::addColumn<bool>("grid");
+        QTest::addColumn<QList<int>>("highs");
+        QTest::addColumn<QList<int>>("lows");
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<int>("key");
+        QTest::newRow("line: minimum, then maximum gives the score")
+            << false << QList<int>{7} << QList<int>{3} << QList<int>{3, 7} << int(Qt::Key_Return);
+        QTest::newRow("line: the earlier of a repeated maximum")
+            << false << QList<int>{2, 9} << QList<int>{5} << QList<int>{2, 0} << int(Qt::Key_Space);
+        QTest::newRow("line: four errors give the score, the next is judged afresh")
+            << false << QList<int>{10} << QList<int>{1} << QList<int>{2, 4, 5, 6, 10}
+            << int(Qt::Key_Enter);
+        QTest::newRow("grid: a repeated minimum in another row, an error, the maximum")
+            << true << QList<int>{100} << QList<int>{14, 57} << QList<int>{57, 58, 100}
+            << int(Qt::Key_Return);
+        QTest::newRow("grid: the score key at counts 1 and 1")
+            << true << QList<int>{33} << QList<int>{1} << QList<int>{1, 2, 0, 33}
+            << int(Qt::Key_Space);
+    }
+    void keyboardAnswersAsThePressAtThePoint() {
+        QFETCH(bool, grid);
+        QFETCH(QList<int>, highs);
+        QFETCH(QList<int>, lows);
+        QFETCH(QList<int>, answers);
+        QFETCH(int, key);
+        Form1 keys, mouse;
+        QVERIFY(showActive(mouse));
+        QVERIFY(showActive(keys));
+        plotKnown(keys, grid, highs, lows);
+        plotKnown(mouse, grid, highs, lows);
+        QCOMPARE(held(keys.Picture1), held(mouse.Picture1));
+        tabToCanvas(keys);
+        QCOMPARE(QApplication::focusWidget(), keys.Picture1);
+        for (int place : answers) {
+            const QString row = QStringLiteral("answer at %1").arg(place);
+            Outcome byKey, byMouse;
+            if (place == 0) {
+                const QPointF at = keys.Picture1->cursorPoint();
+                pressKey(Qt::Key_Menu);
+                byKey = outcomeOf(keys, held(keys.Picture1));
+                mouseAt(mouse.Picture1, at, Qt::RightButton, QEvent::MouseButtonPress);
+                const QImage whileHeld = held(mouse.Picture1);
+                mouseAt(mouse.Picture1, at, Qt::RightButton, QEvent::MouseButtonRelease);
+                byMouse = outcomeOf(mouse, whileHeld);
+            } else {
+                cursorTo(keys, place);
+                QCOMPARE(keys.Picture1->cursorPosition(), place);
+                const QPointF at(grid ? 2 * place - 102 : 20 * place - 120,
+                                 highs.contains(place)  ? 90
+                                 : lows.contains(place) ? -90
+                                                        : place % 7);
+                QCOMPARE(keys.Picture1->cursorPoint(), at);
+                QTest::keyPress(keys.Picture1, Qt::Key(key));
+                const QImage keyHeld = held(keys.Picture1);
+                QTest::keyRelease(keys.Picture1, Qt::Key(key));
+                byKey = outcomeOf(keys, keyHeld);
+                mouseAt(mouse.Picture1, at, Qt::LeftButton, QEvent::MouseButtonPress);
+                const QImage whileHeld = held(mouse.Picture1);
+                mouseAt(mouse.Picture1, at, Qt::LeftButton, QEvent::MouseButtonRelease);
+                byMouse = outcomeOf(mouse, whileHeld);
+                // The press drew its point: the held picture is not the one after it.
+                QVERIFY2(byKey.whileHeld != byKey.after, qPrintable(row));
+            }
+            QVERIFY2(byKey.label2 == byMouse.label2, qPrintable(row + ": " + byKey.label2));
+            QVERIFY2(byKey == byMouse, qPrintable(row));
+            // The cursor stays where it was through the redraw after the answer.
+            if (place) QCOMPARE(keys.Picture1->cursorPosition(), place);
+        }
+    }
+
+    void cursorKeysStepThroughThePoints_data() {
+        QTest::addColumn<bool>("grid");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QList<int>>("places");
+        QTest::newRow("line") << false << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Left,
+                                                     Qt::Key_Left,  Qt::Key_Down,  Qt::Key_End,
+                                                     Qt::Key_Right, Qt::Key_Up,    Qt::Key_Home}
+                              << QList<int>{1, 2, 1, 1, 1, 10, 10, 10, 1};
+        QTest::newRow("grid") << true << QList<int>{Qt::Key_End,  Qt::Key_Up,   Qt::Key_Left,
+                                                    Qt::Key_Down, Qt::Key_Down, Qt::Key_Home,
+                                                    Qt::Key_Up,   Qt::Key_Down, Qt::Key_Right}
+                              << QList<int>{100, 90, 89, 99, 99, 1, 1, 11, 12};
+    }
+    void cursorKeysStepThroughThePoints() {
+        QFETCH(bool, grid);
+        QFETCH(QList<int>, keys);
+        QFETCH(QList<int>, places);
+        Form1 form;
+        QVERIFY(showActive(form));
+        plotKnown(form, grid, {4}, {6});
+        tabToCanvas(form);
+        QCOMPARE(form.Picture1->cursorPosition(), 0);
+        const int count = grid ? kGridCells : kLineLength;
+        for (int n = 0; n < keys.size(); ++n) {
+            pressKey(Qt::Key(keys[n]));
+            QCOMPARE(form.Picture1->cursorPosition(), places[n]);
+            // What a screen reader is told, in the canvas's description.
+            const int p = places[n];
+            const int value = p == 4 ? 90 : p == 6 ? -90 : p % 7;
+            QCOMPARE(accessibleOf(form.Picture1)->text(QAccessible::Description),
+                     text(Text::CursorAt).arg(p).arg(count).arg(value));
+        }
+        QCOMPARE(form.Picture1->property("cursorPosition").toInt(), places.last());
+    }
+
+    // The cursor and the focus frame lie over the picture, never in it: hiding them leaves
+    // the canvas showing exactly its picture.
+    void cursorAndFrameHideWithoutATrace_data() {
+        QTest::addColumn<QString>("away");
+        QTest::newRow("Tab to the next control") << "tab";
+        QTest::newRow("a mouse press on the canvas") << "mouse";
+        QTest::newRow("a click on a button") << "button";
+    }
+    void cursorAndFrameHideWithoutATrace() {
+        QFETCH(QString, away);
+        Form1 form;
+        QVERIFY(showActive(form));
+        plotKnown(form, false, {5}, {2});
+        Canvas *c = form.Picture1;
+        const QImage picture = held(c);
+        QCOMPARE(shown(c), picture);  // at rest nothing lies over it
+        tabToCanvas(form);
+        QVERIFY(c->focusFrameShown());
+        const QImage framed = shown(c);
+        QVERIFY(framed != picture);
+        QCOMPARE(held(c), picture);
+        pressKey(Qt::Key_Right);
+        pressKey(Qt::Key_Right);
+        QCOMPARE(c->cursorPosition(), 2);
+        const QImage withCursor = shown(c);
+        QCOMPARE(held(c), picture);
+        // The cursor: black around the point, white just outside the black, the point itself
+        // visible inside.
+        const QPoint at = c->worldToPixel(QPointF(-80, -90)).toPoint();
+        const QRect ring = withCursor.rect() & QRect(at - QPoint(9, 9), QSize(19, 19));
+        QVERIFY(testsupport::countIn(withCursor, ring, testsupport::isDark) >
+                testsupport::countIn(framed, ring, testsupport::isDark) + 40);
+        QCOMPARE(withCursor.pixelColor(at), picture.pixelColor(at));
+        if (away == "tab") {
+            pressKey(Qt::Key_Tab);
+        } else if (away == "mouse") {
+            QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(3, 3));
+        } else {
+            QTest::mouseClick(form.Command7, Qt::LeftButton);
+        }
+        QCOMPARE(c->cursorPosition(), 0);
+        QVERIFY(!c->focusFrameShown());
+        QCOMPARE(shown(c), held(c));
+        if (away == "tab") QCOMPARE(shown(c), picture);
+        QCOMPARE(accessibleOf(c)->text(QAccessible::Description), text(Text::PlotLine));
+    }
+
+    void theScrollBarShowsItsFocus() {
+        Form1 form;
+        QVERIFY(showActive(form));
+        const QImage rest = form.HScroll1->grab().toImage();
+        form.Command2->setFocus(Qt::TabFocusReason);
+        pressKey(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form.HScroll1);
+        QVERIFY(form.HScroll1->grab().toImage() != rest);
+        pressKey(Qt::Key_Tab);
+        QCOMPARE(form.HScroll1->grab().toImage(), rest);
     }
 
     void theCanvasSaysWhatIsPlotted_data() {

@@ -445,6 +445,7 @@ int shiftCode(Qt::KeyboardModifiers m) {
 }  // namespace
 
 void Canvas::mousePressEvent(QMouseEvent *event) {
+    hideKeyboardAids();  // the pupil took the mouse
     const QPointF w = pixelToWorld(event->position());
     emit mousePressed(buttonCode(event->button()), shiftCode(event->modifiers()),
                       static_cast<float>(w.x()), static_cast<float>(w.y()));

@@ -27,8 +27,12 @@
 #include "canvas/DiscStamps.h"
 #include "canvas/WorldMap.h"
 
+class CanvasOverlay;
+
 class Canvas : public QWidget {
     Q_OBJECT
+    // The keyboard cursor's place among the plotted points, from 1; 0 while it is hidden.
+    Q_PROPERTY(int cursorPosition READ cursorPosition)
 public:
     explicit Canvas(QWidget *parent = nullptr);
 
@@ -74,17 +78,36 @@ public:
     bool restoreKeptPicture();
     void keepPicture();
 
+    // ---- the keyboard (CanvasKeys.cpp) ----
+    // The points the keyboard cursor steps through, in storage order, in world units; none
+    // while nothing is plotted. The cursor keeps its place while their number stays.
+    void setCursorPoints(std::vector<QPointF> points);
+    int cursorPosition() const;
+    int cursorPointCount() const { return int(cursorPoints_.size()); }
+    QPointF cursorPoint() const;  // the point under the cursor
+    bool focusFrameShown() const;
+    // The keyboard placed the cursor; it may be hidden for a while as the picture is redrawn.
+    bool cursorPlaced() const { return cursor_ != 0; }
+
 signals:
     // button: 1 left, 2 right, 4 middle, other buttons their own bit; shift: 1 Shift,
     // 2 Ctrl, 4 Alt; x and y in world units.
     void mousePressed(int button, int shift, float x, float y);
     // A left button released over the canvas after a press on it.
     void clicked();
+    // The keyboard moved the cursor to a point (0: it was hidden).
+    void cursorMoved(int position);
+    // A press from the keyboard has been handled, with its release if it has one.
+    void keyPressDone();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     // Everything that decides how a picture drawn from a cleared canvas looks.
@@ -156,6 +179,11 @@ private:
         laidOut_.clear();
     }
     PictureKey pictureKey() const;
+    // The keyboard's cursor and focus frame, laid over the picture (CanvasKeys.cpp).
+    CanvasOverlay &overlay();
+    void moveCursorTo(int position);
+    void showFocusFrame(bool shown);
+    void hideKeyboardAids();
 
     mutable QImage image_;
     mutable std::unique_ptr<QPainter> painter_;
@@ -185,4 +213,9 @@ private:
     double fontSize_ = 8.25;
     bool bold_ = false;
     QPointF current_{0, 0};
+    CanvasOverlay *overlay_ = nullptr;  // made when the keyboard first needs it
+    std::vector<QPointF> cursorPoints_;
+    int cursor_ = 0;          // 0, or a place among cursorPoints_ from 1
+    size_t cursorCount_ = 0;  // how many points there were when the cursor was placed
+    int heldKey_ = 0;         // the key whose release ends a keyboard press
 };

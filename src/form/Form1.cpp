@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "canvas/CanvasOverlay.h"
 #include "canvas/Colour.h"
 #include "form/Design.h"
 #include "form/Fonts.h"
@@ -129,6 +130,8 @@ void Form1::createControls() {
                 // its keys by default (Right lowers the value); Right should go forward.
                 s->setFocusPolicy(Qt::StrongFocus);
                 s->setInvertedControls(false);
+                // The style draws no focus on a scroll bar; a frame over it shows the focus.
+                new FocusFrameOverlay(s);
                 w = s;
                 break;
             }
@@ -212,6 +215,8 @@ void Form1::connectEvents() {
     connect(HScroll1, &QScrollBar::valueChanged, this, &Form1::on_HScroll1_valueChanged);
     connect(Picture1, &Canvas::clicked, this, &Form1::on_Picture1_clicked);
     connect(Picture1, &Canvas::mousePressed, this, &Form1::on_Picture1_mousePressed);
+    connect(Picture1, &Canvas::cursorMoved, this, &Form1::on_Picture1_cursorMoved);
+    connect(Picture1, &Canvas::keyPressDone, this, &Form1::on_Picture1_keyPressDone);
 }
 
 void Form1::on_Form1_load() {

@@ -89,6 +89,10 @@ public:
     void on_Picture1_mousePressed(int button, int shift, float x, float y);  // judges a press
     void judgePress(bool grid, float x, float y);  // "Верно" or "Ошибка" for one left press
     void on_Command8_clicked();        // "Очистка": clears console and canvas, resets the counts
+    // ---- quiz/Keyboard.cpp ----
+    void on_Picture1_cursorMoved(int position);  // the canvas says where the cursor stands
+    void on_Picture1_keyPressDone();  // ... and, after an answer from the keyboard, the verdict
+    QString plotDescription() const;  // what the canvas shows: bare axes or which array
 
     // ---- state ----
     Workbench wb;

@@ -70,8 +70,15 @@ inline constexpr char CanvasName[] = "График массива";
 inline constexpr char ConsoleName[] = "Значения массива и результаты поиска";
 inline constexpr char HelpScrollName[] = "Картинки-подсказки";
 inline constexpr char PlotAxesOnly[] = "оси без графика";
-inline constexpr char PlotLine[] = "одномерный массив, 10 точек";
-inline constexpr char PlotGrid[] = "двумерный массив, 100 точек";
+inline constexpr char PlotLine[] =
+    "одномерный массив, 10 точек. Стрелки влево и вправо, Home и End выбирают точку, "
+    "Enter или пробел — ответ, клавиша меню или Shift+F10 — счёт";
+inline constexpr char PlotGrid[] =
+    "двумерный массив, 100 точек. Стрелки влево и вправо, Home и End выбирают точку, "
+    "стрелки вверх и вниз — на 10 точек, Enter или пробел — ответ, "
+    "клавиша меню или Shift+F10 — счёт";
+// Where the keyboard cursor stands: its place, the number of points, the value there.
+inline constexpr char CursorAt[] = "точка %1 из %2, значение %3";
 
 // The teacher's own arrays: the window's menu, the input dialog and what it says of a wrong
 // text (%1, %2 are filled in by the program).

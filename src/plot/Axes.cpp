@@ -23,7 +23,8 @@ void Form1::Оси() {
     const QColor white = colourFromNumber(kWhite);
     c.setVisible(true);
     c.ClearCanvas();
-    c.setAccessibleDescription(QString::fromUtf8(Text::PlotAxesOnly));
+    c.setCursorPoints({});
+    if (!c.cursorPlaced()) c.setAccessibleDescription(plotDescription());
     c.setFontSize(kAxesFontPoints);
     // The axes come out alike for one canvas size, pixel ratio and draw state, so the first
     // drawing is kept and later calls copy it.

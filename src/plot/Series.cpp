@@ -2,6 +2,7 @@
 // value, joined by lines when "Линии" is checked.
 
 #include <cmath>
+#include <vector>
 
 #include "canvas/Colour.h"
 #include "form/Form1.h"
@@ -16,10 +17,13 @@ void Form1::drawSeries(bool grid) {
     const QColor colour = seriesColourFromNumber(wb.SeriesColour);
     if (grid) FlattenGrid(wb);
     const bool lines = Check1->isChecked();
+    std::vector<QPointF> points;
+    points.reserve(size_t(axis.count));
     for (int n = 1; n <= axis.count; ++n) {
         wb.PlotX = static_cast<float>(axis.x(n));
         wb.PlotY = wb.Array1[n];
         c.PlotPoint(wb.PlotX, wb.PlotY, colour);
+        points.emplace_back(wb.PlotX, wb.PlotY);
         if (n < axis.count && lines) {
             wb.NextX = wb.PlotX + static_cast<float>(axis.step);
             wb.NextY = wb.Array1[n + 1];
@@ -27,7 +31,9 @@ void Form1::drawSeries(bool grid) {
         }
     }
     c.setDrawWidth(1);
-    c.setAccessibleDescription(QString::fromUtf8(grid ? Text::PlotGrid : Text::PlotLine));
+    c.setCursorPoints(std::move(points));
+    // While the keyboard is in use the description speaks for the cursor instead.
+    if (!c.cursorPlaced()) c.setAccessibleDescription(plotDescription());
 }
 
 void Form1::Graf() {

@@ -2,6 +2,7 @@
 // event set off: which click handlers ran, and what each press on the canvas should have done.
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QSet>
@@ -108,10 +109,13 @@ struct Checker::Hooks : QObject {
         QString label2;
     };
     std::optional<Press> press;
+    int keyHeld = 0;                    // the canvas key whose release should click
+    std::optional<int> cursorExpected;  // where the cursor should stand after the event
     int pressEvents = 0, pressSignals = 0, clicksExpected = 0, insideReleases = 0, clicks = 0;
     // Totals over the run, to show what the stream reached.
     std::vector<long> handlerRuns = std::vector<long>(std::size_t(clickableCount()));
-    long pressesSeen = 0, rights = 0, wrongs = 0, scores = 0, canvasClicks = 0;
+    long pressesSeen = 0, rights = 0, wrongs = 0, scores = 0, canvasClicks = 0, keyPresses = 0,
+         cursorMoves = 0;
 
     explicit Hooks(Form1 &f) : form(f), startColour(f.Picture1->foreColour()) {
         form.Picture1->installEventFilter(this);
@@ -137,6 +141,7 @@ struct Checker::Hooks : QObject {
     bool eventFilter(QObject *, QEvent *event) override {
         const QEvent::Type t = event->type();
         if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick) {
+            keyHeld = 0;
             auto *me = static_cast<QMouseEvent *>(event);
             const QPointF p = me->position();
             const QSizeF size = form.Picture1->size();
@@ -145,6 +150,10 @@ struct Checker::Hooks : QObject {
             press = Press{buttonCode(me->button()), intendedWorld.value_or(fromPixel),
                           intendedWorld ? 0.0 : 1e-4, form.wb, form.Label2->text()};
             ++pressEvents;
+        } else if (t == QEvent::KeyPress || t == QEvent::KeyRelease) {
+            canvasKey(static_cast<QKeyEvent *>(event), t == QEvent::KeyPress);
+        } else if (t == QEvent::FocusOut) {
+            keyHeld = 0;
         } else if (t == QEvent::MouseButtonRelease) {
             auto *me = static_cast<QMouseEvent *>(event);
             const bool inside = form.Picture1->rect().contains(me->position().toPoint());
@@ -152,6 +161,72 @@ struct Checker::Hooks : QObject {
             if (me->button() == Qt::LeftButton && inside) ++clicksExpected;
         }
         return false;
+    }
+
+    // A key on the canvas, as the pupil is told the keys work: the arrows, Home and End step
+    // the cursor through the current array's points (the first key only shows it), Enter
+    // and Space press the point under it and click on their release, the menu key and
+    // Shift+F10 press with the right button. The point comes from the array, not the canvas.
+    void canvasKey(QKeyEvent *ke, bool down) {
+        const Canvas &c = *form.Picture1;
+        if (!c.hasFocus()) return;  // not the pupil's key
+        const int key = ke->key();
+        const bool pressKey = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+        const bool scoreKey =
+            key == Qt::Key_Menu || (key == Qt::Key_F10 && (ke->modifiers() & Qt::ShiftModifier));
+        if (!down) {
+            if (pressKey && key == keyHeld && !ke->isAutoRepeat()) {
+                keyHeld = 0;
+                ++clicksExpected, ++insideReleases;
+            }
+            return;
+        }
+        const std::vector<double> values = currentValues(form.wb);
+        const int n = c.cursorPointCount(), at = c.cursorPosition();
+        if (n != 0 && n != int(values.size()))
+            return raise(QStringLiteral("keyboard cursor"),
+                         QStringLiteral("%1 points for an array of %2").arg(n).arg(values.size()));
+        auto pointAt = [&](int p) { return QPointF(plotX(form.wb, p), values[size_t(p - 1)]); };
+        if (scoreKey) {
+            press =
+                Press{2, at ? pointAt(at) : c.currentPosition(), 0.0, form.wb, form.Label2->text()};
+            ++pressEvents, ++keyPresses;
+            return;
+        }
+        if (n == 0) return;
+        if (pressKey) {
+            if (!at) {
+                cursorExpected = 1;
+            } else {
+                press = Press{1, pointAt(at), 0.0, form.wb, form.Label2->text()};
+                ++pressEvents, ++keyPresses;
+                keyHeld = key;
+            }
+            return;
+        }
+        ++cursorMoves;
+        switch (key) {
+            case Qt::Key_Home:
+                cursorExpected = 1;
+                break;
+            case Qt::Key_End:
+                cursorExpected = n;
+                break;
+            case Qt::Key_Left:
+                cursorExpected = std::max(1, at - 1);
+                break;
+            case Qt::Key_Right:
+                cursorExpected = at ? std::min(n, at + 1) : 1;
+                break;
+            case Qt::Key_Up:
+                cursorExpected = !at ? 1 : at > 10 ? at - 10 : at;
+                break;
+            case Qt::Key_Down:
+                cursorExpected = !at ? 1 : at + 10 <= n ? at + 10 : at;
+                break;
+            default:
+                break;
+        }
     }
 
     // Runs after the program's own press handler.
@@ -284,13 +359,15 @@ QString Checker::summary() const {
                     .arg(h.handlerRuns[std::size_t(n)]);
     return QStringLiteral(
                "handlers%1; canvas presses %2 (right %3, wrong %4, scores %5), "
-               "canvas clicks %6")
+               "canvas clicks %6; from the keyboard %7 presses, %8 cursor keys")
         .arg(runs)
         .arg(h.pressesSeen)
         .arg(h.rights)
         .arg(h.wrongs)
         .arg(h.scores)
-        .arg(h.canvasClicks);
+        .arg(h.canvasClicks)
+        .arg(h.keyPresses)
+        .arg(h.cursorMoves);
 }
 
 void Checker::beforeEvent() {
@@ -300,12 +377,18 @@ void Checker::beforeEvent() {
     h.fault.reset();
     h.press.reset();
     h.pressEvents = h.pressSignals = h.clicksExpected = h.insideReleases = h.clicks = 0;
+    h.cursorExpected.reset();
 }
 
 std::optional<Failure> Checker::afterEvent() {
     Hooks &h = *hooks_;
     h.pressHandledCountCheck();
     if (h.fault) return h.fault;
+    if (h.cursorExpected && form_.Picture1->cursorPosition() != *h.cursorExpected)
+        return Failure{-1, QStringLiteral("keyboard cursor"),
+                       QStringLiteral("the cursor at %1, expected at %2")
+                           .arg(form_.Picture1->cursorPosition())
+                           .arg(*h.cursorExpected)};
     // The arrays and the quiz targets change only through the buttons that make or sort.
     auto ran = [&](std::initializer_list<const char *> names) {
         return std::any_of(names.begin(), names.end(), [&](const char *name) {
@@ -354,6 +437,12 @@ std::optional<Failure> Checker::checkState() {
     if (c.foreColour() != QColor(Qt::black) && c.foreColour() != hooks_->startColour)
         return fail("canvas state", QStringLiteral("fore colour %1").arg(c.foreColour().name()));
     if (c.bold()) return fail("canvas state", QStringLiteral("bold on"));
+    if (c.cursorPosition() < 0 || c.cursorPosition() > c.cursorPointCount() ||
+        (c.cursorPosition() && !c.hasFocus()))
+        return fail("keyboard cursor", QStringLiteral("the cursor at %1 of %2 points, focus %3")
+                                           .arg(c.cursorPosition())
+                                           .arg(c.cursorPointCount())
+                                           .arg(c.hasFocus()));
     if (c.fontSize() != 10)
         return fail("canvas state", QStringLiteral("font %1").arg(c.fontSize()));
     if (!c.size().isEmpty() &&
@@ -439,6 +528,7 @@ std::optional<Failure> run(const std::vector<Event> &events, std::uint64_t progr
         const Event &e = events[n];
         if (trace) qInfo("event %zu: %s", n, qPrintable(describe(e)));
         checker.beforeEvent();
+
         perform(form, e);
         // Paints now and then, so the paint handlers run too without costing every event.
         if (n % 8 == 7 || e.kind == Kind::Resize) QCoreApplication::processEvents();

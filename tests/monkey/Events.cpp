@@ -26,6 +26,10 @@ const Qt::Key kScrollKeys[] = {Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Home, Q
 const Qt::Key kFocusKeys[] = {Qt::Key_Space, Qt::Key_Space,  Qt::Key_Space,   Qt::Key_Space,
                               Qt::Key_Tab,   Qt::Key_Tab,    Qt::Key_Backtab, Qt::Key_Left,
                               Qt::Key_Right, Qt::Key_Return, Qt::Key_Home,    Qt::Key_End};
+// The canvas's keys: the cursor's moves, the presses and the score (Shift+F10).
+const Qt::Key kCanvasKeys[] = {Qt::Key_Left,  Qt::Key_Right, Qt::Key_Up,    Qt::Key_Down,
+                               Qt::Key_Home,  Qt::Key_End,   Qt::Key_Right, Qt::Key_Return,
+                               Qt::Key_Enter, Qt::Key_Space, Qt::Key_Menu,  Qt::Key_F10};
 // Offsets from a target point, in world units: the box edges, just inside and just outside.
 const double kEdgeOffsets[] = {-1, 1, -1.001, 1.001, -0.999, 0.999, 0, -2, 2};
 // Where the release of a canvas press goes.
@@ -174,9 +178,14 @@ Event randomEvent(std::mt19937_64 &gen) {
         // Mostly over the scroll bar, which is what a wheel moves here.
         e.x = uniform(gen, 0, 1) ? -1 : fraction(gen);
         e.y = fraction(gen);
-    } else if (r < 97) {
+    } else if (r < 93) {
         e.kind = Kind::KeyOnFocus;
         e.a = pick(gen, kFocusKeys);
+    } else if (r < 97) {
+        e.kind = Kind::CanvasKey;
+        e.a = pick(gen, kCanvasKeys);
+        e.b = uniform(gen, 0, 3) != 0;
+        e.c = uniform(gen, 0, 5) == 0;
     } else {
         e.kind = Kind::Resize;
         randomSize(gen, e);
@@ -242,6 +251,12 @@ QString describe(const Event &e) {
             return QStringLiteral("key %1 on the focused widget").arg(int(kFocusKeys[e.a]), 0, 16);
         case Kind::Resize:
             return QStringLiteral("resize to %1 x %2 px").arg(e.a).arg(e.b);
+        case Kind::CanvasKey:
+            return QStringLiteral("key %1%2 on the focused widget%3%4")
+                .arg(kCanvasKeys[e.a] == Qt::Key_F10 ? QStringLiteral("Shift+") : QString())
+                .arg(int(kCanvasKeys[e.a]), 0, 16)
+                .arg(e.b ? QStringLiteral(", Picture1 focused first") : QString())
+                .arg(e.c ? QStringLiteral(", held over a Right") : QString());
     }
     return QString();
 }
@@ -439,6 +454,26 @@ void perform(Form1 &form, const Event &e) {
         case Kind::Resize:
             form.resize(e.a, e.b);
             break;
+        case Kind::CanvasKey: {
+            // Keys reach a widget of the active window only. A window shrunk to nothing loses
+            // that and, shown again, is not told it has it back: give it back first.
+            if (!form.isActiveWindow() && form.windowHandle()->isExposed())
+                QApplication::setActiveWindow(&form);
+            if (e.b) canvas->setFocus(Qt::TabFocusReason);
+            QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : &form;
+            const Qt::Key key = kCanvasKeys[e.a];
+            const Qt::KeyboardModifiers mods =
+                key == Qt::Key_F10 ? Qt::ShiftModifier : Qt::NoModifier;
+            if (e.c) {
+                QTest::keyPress(target, key, mods);
+                QWidget *now = QApplication::focusWidget() ? QApplication::focusWidget() : &form;
+                QTest::keyClick(now, Qt::Key_Right);
+                QTest::keyRelease(target, key, mods);
+            } else {
+                QTest::keyClick(target, key, mods);
+            }
+            break;
+        }
     }
 }
 

@@ -46,6 +46,8 @@ enum class Kind : std::uint8_t {
                    // x, y: the point in the window, as fractions
     KeyOnFocus,    // a: index into the keys sent to the focused widget
     Resize,        // a, b: width and height in pixels
+    CanvasKey,     // a: index into the canvas's keys; b: 1 gives the canvas the focus first,
+                   // as Tab does; c: 1 holds the key down over a Right
 };
 
 struct Event {
