@@ -8,6 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 source scripts/xdriver.sh
+X_PLACES="$(cd "$build" && pwd)/tests/arraylab_places"
 
 tmp=$(mktemp -d)
 trap 'x_stop; rm -rf "$tmp"' EXIT
@@ -29,10 +30,10 @@ measured=""
 at_least() { measured="$1 pixels, at least $2"; [ "$1" -ge "$2" ]; }
 at_most() { measured="$1 pixels, at most $2"; [ "$1" -le "$2" ]; }
 
-# Places at the design size, read from the layout and design tables.
+# Places in the window as it opens, from the program's own layout.
 canvas=$(x_rect Picture1)
 label2=$(x_rect Label2)
-image3=$(x_design_rect Image3)
+image3=$(x_rect Image3)
 
 shot start
 axes_dark=$(x_count "$tmp/start.png" "$canvas" dark)

@@ -9,6 +9,7 @@ build=${1:-build}
 program="$PWD/$build/arraylab"
 [ -x "$program" ] || { echo "build the program first: $program"; exit 1; }
 source scripts/xdriver.sh
+X_PLACES="$(cd "$build" && pwd)/tests/arraylab_places"
 
 tmp=$(mktemp -d)
 trap 'x_stop; rm -rf "$tmp"' EXIT

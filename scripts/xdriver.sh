@@ -1,15 +1,16 @@
 # Drives the program on an Xvfb server as a person would: starts the server and the program,
-# finds the controls' places at the design size, clicks them with xdotool and reads the
-# window's pixels with ImageMagick. Sourced by e2e.sh and screenshots.sh.
+# finds the controls' places in its window, clicks them with xdotool and reads the window's
+# pixels with ImageMagick. Sourced by e2e.sh and screenshots.sh.
 #
-# Places come from the program's own tables: the anchoring offsets in src/form/Layout.cpp
-# (left = W - a, top = H - b) and the design sizes in src/form/Design.cpp and Design.h.
+# Places come from the program itself: X_PLACES names the build's arraylab_places, which lays
+# the window out at the size it has on the screen and prints every control's rectangle.
 
 XVFB_PID=""
 APP_PID=""
 WID=""
 X_DIR=""
 X_SCALE=${X_SCALE:-1}  # the program's QT_SCALE_FACTOR
+X_PLACES=${X_PLACES:-}  # the places program of the build
 
 # Ends the program and the server that this script started, by their process ids.
 x_stop() {
@@ -38,45 +39,35 @@ x_start() {
   export DISPLAY=":$(head -n 1 "$dir/display")"
 }
 
-# x_launch PROGRAM: starts it and waits for its window "Form1" to show.
+# x_launch PROGRAM: starts it, waits for its window "Form1" to show, and asks the places
+# program where the controls stand at the window's size.
 x_launch() {
+  [ -x "$X_PLACES" ] || { echo "no places program: X_PLACES=$X_PLACES (build the tests)"; return 1; }
   "$@" >"$X_DIR/program.log" 2>&1 &
   APP_PID=$!
   for _ in $(seq 200); do
     WID=$(xdotool search --onlyvisible --name '^Form1$' 2>/dev/null | head -n 1 || true)
-    [ -n "$WID" ] && return 0
+    [ -n "$WID" ] && break
     kill -0 "$APP_PID" 2>/dev/null || { cat "$X_DIR/program.log"; echo "the program ended"; return 1; }
     sleep 0.1
   done
-  echo "no window named Form1 appeared"
-  return 1
+  [ -n "$WID" ] || { echo "no window named Form1 appeared"; return 1; }
+  local width height
+  read -r width height < <(xdotool getwindowgeometry --shell "$WID" |
+    awk -F= '$1 == "WIDTH" { w = $2 } $1 == "HEIGHT" { h = $2 } END { print w, h }')
+  [[ "$width" =~ ^[0-9]+$ && "$height" =~ ^[0-9]+$ ]] ||
+    { echo "no size for the window $WID"; return 1; }
+  "$X_PLACES" $((width / X_SCALE)) $((height / X_SCALE)) >"$X_DIR/places" 2>"$X_DIR/places.log" ||
+    { cat "$X_DIR/places.log"; echo "the places program failed"; return 1; }
 }
 
-_twips() { echo $(( ($1 * X_SCALE + 7) / 15 )); }  # twips to pixels, rounded
-_design_field() {  # _design_field NAME N: field N (1-based, after the name) of its design row
-  grep -E "^ *\{\"$1\"," src/form/Design.cpp | tr -d '{} ' | cut -d, -f$(($2 + 1))
-}
-_design_const() { grep -E "constexpr int $1 =" src/form/Design.h | grep -oE '[0-9]+;' | tr -d ';'; }
-
-# x_rect NAME: "x y w h" in window pixels of an anchored control at the design size.
+# x_rect NAME: "x y w h" of the control in the window's pixels, as the places program gave it.
 x_rect() {
-  local W H row a b
-  W=$(_design_const kDesignInnerWidth)
-  H=$(_design_const kDesignInnerHeight)
-  # A row names the control ("Label2" or &Form1::Label2) and then gives a and b.
-  row=$(grep -oE "[^A-Za-z0-9]$1[^A-Za-z0-9,]*, *[0-9]+, *[0-9]+\}" src/form/Layout.cpp |
-        head -n 1 | tr -d '{} ')
-  a=$(cut -d, -f2 <<<"$row")
-  b=$(cut -d, -f3 <<<"$row")
-  [ -n "$a" ] && [ -n "$b" ] || { echo "no anchor row for $1 in src/form/Layout.cpp" >&2; return 1; }
-  echo "$(_twips $((W - a))) $(_twips $((H - b))) $(_twips "$(_design_field "$1" 8)")" \
-       "$(_twips "$(_design_field "$1" 9)")"
-}
-
-# x_design_rect NAME: "x y w h" of a control that keeps its design place (the image views).
-x_design_rect() {
-  echo "$(_twips "$(_design_field "$1" 6)") $(_twips "$(_design_field "$1" 7)")" \
-       "$(_twips "$(_design_field "$1" 8)") $(_twips "$(_design_field "$1" 9)")"
+  local r
+  r=$(awk -v name="$1" -v s="$X_SCALE" '$1 == name { print $2 * s, $3 * s, $4 * s, $5 * s }' \
+      "$X_DIR/places")
+  [ -n "$r" ] || { echo "no control named $1 in the places" >&2; return 1; }
+  echo "$r"
 }
 
 # _click_window X Y: a left click there; returns once the window has changed (every click
