@@ -99,7 +99,7 @@ public:
     Random rng;
     TextConsole console{this};
 
-    // ---- controls, named as designed ----
+    // ---- controls, named as designed; the design table (Design.cpp) sets each one ----
     QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr,
                 *Command4 = nullptr, *Command5 = nullptr, *Command6 = nullptr,
                 *Command7 = nullptr, *Command8 = nullptr, *Command9 = nullptr,
