@@ -24,9 +24,10 @@ constexpr float kLimit = 100;
 void Form1::on_Command1_clicked() { makeArray(kLineKind); }
 void Form1::on_Command6_clicked() { makeArray(kGridKind); }
 
-void Form1::makeArray(const ArrayKind &kind) { installArray(kind.grid, drawArray(kind)); }
+void Form1::makeArray(const ArrayKind &kind) { installArray(kind.grid, drawArray(kind.grid)); }
 
-std::vector<float> Form1::drawArray(const ArrayKind &kind) {
+std::vector<float> Form1::drawArray(bool grid) {
+    const ArrayKind &kind = grid ? kGridKind : kLineKind;
     rng.reseedFromTimeOfDay();
     auto wholePart = [](double v) { return std::floor(v); };
     wb.Span = static_cast<float>(wholePart(double(rng.next()) * kind.spanRange) + kRangeBase);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QShortcut>
 #include <algorithm>
 #include <variant>
 #include <vector>
@@ -217,6 +218,9 @@ void Form1::connectEvents() {
     connect(Picture1, &Canvas::mousePressed, this, &Form1::on_Picture1_mousePressed);
     connect(Picture1, &Canvas::cursorMoved, this, &Form1::on_Picture1_cursorMoved);
     connect(Picture1, &Canvas::keyPressDone, this, &Form1::on_Picture1_keyPressDone);
+    // Ctrl+C anywhere in the window copies the current array.
+    connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this,
+            &Form1::copyArray);
 }
 
 void Form1::on_Form1_load() {

@@ -44,7 +44,7 @@ public:
     void on_Command1_clicked();        // "Массив1": a random array of 10 values
     void on_Command6_clicked();        // "Массив2": a random 10 x 10 grid
     void makeArray(const ArrayKind &kind);  // one row of the generation table: draw, install
-    std::vector<float> drawArray(const ArrayKind &kind);  // reseeds, Span, Shift, the values
+    std::vector<float> drawArray(bool grid);  // reseeds, draws Span, Shift and the values
     // Makes the given values (storage order) the current array of that kind, exactly as a new
     // random one: pictures hidden, listing, flags, Оси, Graf, status text, мин and макс.
     void installArray(bool grid, const std::vector<float> &values);
@@ -94,6 +94,13 @@ public:
     void on_Picture1_keyPressDone();  // ... and, after an answer from the keyboard, the verdict
     QString plotDescription() const;  // what the canvas shows: bare axes or which array
 
+    // ---- input/Menu.cpp: the teacher's own arrays ----
+    void on_Form1_contextMenu(QPoint globalPos);  // the window's menu: enter either kind, copy
+    void enterArray(bool grid);        // the input dialog of that kind; OK installs its values
+    void copyArray();                  // the current array on the clipboard (also Ctrl+C)
+    QString arrayListing() const;      // the current array as the console lists it, or empty
+    QPoint keyboardMenuPlace() const;  // where the menu opens from the keyboard
+
     // ---- state ----
     Workbench wb;
     Random rng;
@@ -115,6 +122,8 @@ public:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;  // the right button's menu
+    void keyPressEvent(QKeyEvent *event) override;             // the menu key, Shift+F10
 
 private:
     void createControls();             // from the design table (Design.cpp), setting each member

@@ -1,0 +1,97 @@
+#include "input/ArrayInputDialog.h"
+
+#include <QDialogButtonBox>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <functional>
+
+#include "arrays/Workbench.h"
+#include "form/Texts.h"
+#include "input/ArrayText.h"
+
+namespace {
+QString text(const char *t) { return QString::fromUtf8(t); }
+
+// The text field, which refuses a paste or a drop that would make its text too long, so a
+// megabyte pasted by mistake is never laid out.
+class ArrayTextEdit : public QPlainTextEdit {
+public:
+    ArrayTextEdit(QWidget *parent, std::function<void()> refused)
+        : QPlainTextEdit(parent), refused_(std::move(refused)) {}
+
+protected:
+    void insertFromMimeData(const QMimeData *source) override {
+        if (source->hasText()) {
+            const qsizetype kept =
+                document()->characterCount() - 1 - textCursor().selectedText().size();
+            if (kept + source->text().size() > ArrayInputDialog::kMaxChars) {
+                refused_();
+                return;
+            }
+        }
+        QPlainTextEdit::insertFromMimeData(source);
+    }
+
+private:
+    std::function<void()> refused_;
+};
+}  // namespace
+
+ArrayInputDialog::ArrayInputDialog(bool grid, const QString &initial, QWidget *parent)
+    : QDialog(parent), grid_(grid) {
+    setObjectName(QStringLiteral("ArrayInputDialog"));
+    setWindowTitle(text(grid ? Text::InputTitle2 : Text::InputTitle1));
+
+    auto *rule = new QLabel(text(grid ? Text::InputRule2 : Text::InputRule1), this);
+    rule->setWordWrap(true);
+    auto *edit = new ArrayTextEdit(this, [this] { pasteRefused(); });
+    text_ = edit;
+    text_->setObjectName(QStringLiteral("ArrayInputText"));
+    text_->setTabChangesFocus(true);
+    text_->setPlainText(initial);
+    text_->selectAll();
+    // Room for the grid's ten lines of ten, the longest listing the program makes.
+    const QFontMetricsF metrics(text_->font());
+    text_->setMinimumSize(int(metrics.horizontalAdvance(QStringLiteral(" -100")) * 12),
+                          int(metrics.lineSpacing() * (grid ? 11 : 3)));
+    error_ = new QLabel(this);
+    error_->setObjectName(QStringLiteral("ArrayInputError"));
+    error_->setWordWrap(true);
+    QPalette warning = error_->palette();
+    warning.setColor(QPalette::WindowText, QColor(0xB0, 0, 0));
+    error_->setPalette(warning);
+    // The message takes its room at once, so the dialog does not jump as it comes and goes.
+    error_->setMinimumHeight(QFontMetrics(error_->font()).lineSpacing() * 2);
+    error_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    ok_ = buttons->button(QDialogButtonBox::Ok);
+    ok_->setObjectName(QStringLiteral("ArrayInputOk"));
+    ok_->setText(text(Text::InputOk));
+    buttons->button(QDialogButtonBox::Cancel)->setText(text(Text::InputCancel));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(rule);
+    layout->addWidget(text_, 1);
+    layout->addWidget(error_);
+    layout->addWidget(buttons);
+
+    connect(text_, &QPlainTextEdit::textChanged, this, &ArrayInputDialog::check);
+    check();
+}
+
+void ArrayInputDialog::check() {
+    const int expected = grid_ ? kGridCells : kLineLength;
+    arraytext::Reading reading = arraytext::read(text_->toPlainText(), expected);
+    error_->setText(arraytext::message(reading, expected));
+    values_ = std::move(reading.values);
+    ok_->setEnabled(!values_.empty());
+}
+
+void ArrayInputDialog::pasteRefused() { error_->setText(text(Text::InputTooLong).arg(kMaxChars)); }

@@ -1,0 +1,86 @@
+// The window's own menu: entering either kind of array by hand, and copying the current one
+// as the console lists it. Nothing of it shows until it is asked for.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+
+#include "form/Form1.h"
+#include "form/Texts.h"
+#include "input/ArrayInputDialog.h"
+#include "input/ArrayText.h"
+
+namespace {
+QString text(const char *t) { return QString::fromUtf8(t); }
+}  // namespace
+
+void Form1::contextMenuEvent(QContextMenuEvent *event) {
+    // A control without a menu of its own passes its right press on to the window; only the
+    // window's own surface, outside every control, has this menu.
+    if (event->reason() == QContextMenuEvent::Mouse && childAt(event->pos())) {
+        event->ignore();
+        return;
+    }
+    if (event->reason() == QContextMenuEvent::Mouse)
+        on_Form1_contextMenu(event->globalPos());
+    else
+        on_Form1_contextMenu(keyboardMenuPlace());
+}
+
+void Form1::keyPressEvent(QKeyEvent *event) {
+    // The menu key and Shift+F10, wherever the focus is in the window; the controls pass
+    // both on.
+    const bool menuKey = event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier;
+    const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
+    if (menuKey || shiftF10) {
+        on_Form1_contextMenu(keyboardMenuPlace());
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+QPoint Form1::keyboardMenuPlace() const {
+    // Beside the focused control, so the menu opens where the pupil is looking.
+    const QWidget *focus = focusWidget();
+    if (focus && focus != this && isAncestorOf(focus))
+        return focus->mapToGlobal(focus->rect().center());
+    return mapToGlobal(QPoint(width() / 4, height() / 4));
+}
+
+void Form1::on_Form1_contextMenu(QPoint globalPos) {
+    auto *menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("ArrayMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addAction(text(Text::MenuEnterArray1), this, [this] { enterArray(false); });
+    menu->addAction(text(Text::MenuEnterArray2), this, [this] { enterArray(true); });
+    menu->addSeparator();
+    QAction *copy = menu->addAction(text(Text::MenuCopyArray), this, &Form1::copyArray);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setEnabled(wb.Array1Active || wb.Array2Active);
+    menu->popup(globalPos);
+}
+
+void Form1::enterArray(bool grid) {
+    const bool current = grid ? wb.Array2Active : wb.Array1Active;
+    auto *dialog = new ArrayInputDialog(grid, current ? arrayListing() : QString(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this,
+            [this, dialog] { installArray(dialog->grid(), dialog->values()); });
+    dialog->open();
+}
+
+QString Form1::arrayListing() const {
+    if (wb.Array1Active) return arraytext::listing(&wb.Array1[1], kLineLength);
+    if (!wb.Array2Active) return QString();
+    float cells[kGridCells];
+    for (int p = 1; p <= kGridCells; ++p)
+        cells[p - 1] = wb.Array2[gridFirstIndex(p)][gridSecondIndex(p)];
+    return arraytext::listing(cells, kGridCells);
+}
+
+void Form1::copyArray() {
+    if (!wb.Array1Active && !wb.Array2Active) return;
+    QApplication::clipboard()->setText(arrayListing());
+}
