@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -229,7 +230,7 @@ private slots:
 
     // Enter, Space and the menu key answer as the left and the right button do at the point:
     // the same texts, counts and drawing, while held and after the release. Place 0 stands
-    // for the menu key.
+    // for the score key С, given in the Russian layout.
     void keyboardAnswersAsThePressAtThePoint_data() {
         QTest::addColumn<bool>("grid");
         QTest::addColumn<QList<int>>("highs");
@@ -269,7 +270,11 @@ private slots:
             Outcome byKey, byMouse;
             if (place == 0) {
                 const QPointF at = keys.Picture1->cursorPoint();
-                pressKey(Qt::Key_Menu);
+                // QTest knows no Cyrillic keys: the press and release as the keyboard sends them.
+                for (QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                    QKeyEvent e(t, 0x0421, Qt::NoModifier, QStringLiteral("с"));
+                    QApplication::sendEvent(keys.Picture1, &e);
+                }
                 byKey = outcomeOf(keys, held(keys.Picture1));
                 mouseAt(mouse.Picture1, at, Qt::RightButton, QEvent::MouseButtonPress);
                 const QImage whileHeld = held(mouse.Picture1);

@@ -5,7 +5,8 @@
 //   Up, Down         ten points back or on (a row of the grid), when there are that many
 //   Home, End        the first, the last point
 //   Enter, Space     a left press at the point, and its release when the key comes up
-//   Menu, Shift+F10  a right press: the score
+//   С                a right press: the score ("Счёт"; the same key in the Russian and the
+//                    Latin layout, where it is C). The menu key stays the window's.
 
 #include <QKeyEvent>
 
@@ -42,9 +43,11 @@ bool isPressKey(int key) {
     return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
 }
 
+constexpr int kCyrillicEs = 0x0421;  // С
+
 bool isScoreKey(const QKeyEvent *e) {
-    return e->key() == Qt::Key_Menu ||
-           (e->key() == Qt::Key_F10 && (e->modifiers() & Qt::ShiftModifier));
+    return (e->key() == Qt::Key_C || e->key() == kCyrillicEs) &&
+           !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
 }
 
 int shiftCode(Qt::KeyboardModifiers m) {

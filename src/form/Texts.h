@@ -72,11 +72,10 @@ inline constexpr char HelpScrollName[] = "Картинки-подсказки";
 inline constexpr char PlotAxesOnly[] = "оси без графика";
 inline constexpr char PlotLine[] =
     "одномерный массив, 10 точек. Стрелки влево и вправо, Home и End выбирают точку, "
-    "Enter или пробел — ответ, клавиша меню или Shift+F10 — счёт";
+    "Enter или пробел — ответ, клавиша С — счёт";
 inline constexpr char PlotGrid[] =
     "двумерный массив, 100 точек. Стрелки влево и вправо, Home и End выбирают точку, "
-    "стрелки вверх и вниз — на 10 точек, Enter или пробел — ответ, "
-    "клавиша меню или Shift+F10 — счёт";
+    "стрелки вверх и вниз — на 10 точек, Enter или пробел — ответ, клавиша С — счёт";
 // Where the keyboard cursor stands: its place, the number of points, the value there.
 inline constexpr char CursorAt[] = "точка %1 из %2, значение %3";
 

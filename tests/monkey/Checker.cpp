@@ -166,14 +166,15 @@ struct Checker::Hooks : QObject {
     // A key on the canvas, as the pupil is told the keys work: the arrows, Home and End step
     // the cursor through the current array's points (the first key only shows it), Enter
     // and Space press the point under it and click on their release, the menu key and
-    // Shift+F10 press with the right button. The point comes from the array, not the canvas.
+    // С (C in the Latin layout, without Control or Alt) presses with the right button. The
+    // point comes from the array, not the canvas.
     void canvasKey(QKeyEvent *ke, bool down) {
         const Canvas &c = *form.Picture1;
         if (!c.hasFocus()) return;  // not the pupil's key
         const int key = ke->key();
         const bool pressKey = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
-        const bool scoreKey =
-            key == Qt::Key_Menu || (key == Qt::Key_F10 && (ke->modifiers() & Qt::ShiftModifier));
+        const bool scoreKey = (key == Qt::Key_C || key == 0x0421) &&
+                              !(ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
         if (!down) {
             if (pressKey && key == keyHeld && !ke->isAutoRepeat()) {
                 keyHeld = 0;

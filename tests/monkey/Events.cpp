@@ -26,10 +26,11 @@ const Qt::Key kScrollKeys[] = {Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Home, Q
 const Qt::Key kFocusKeys[] = {Qt::Key_Space, Qt::Key_Space,  Qt::Key_Space,   Qt::Key_Space,
                               Qt::Key_Tab,   Qt::Key_Tab,    Qt::Key_Backtab, Qt::Key_Left,
                               Qt::Key_Right, Qt::Key_Return, Qt::Key_Home,    Qt::Key_End};
-// The canvas's keys: the cursor's moves, the presses and the score (Shift+F10).
-const Qt::Key kCanvasKeys[] = {Qt::Key_Left,  Qt::Key_Right, Qt::Key_Up,    Qt::Key_Down,
-                               Qt::Key_Home,  Qt::Key_End,   Qt::Key_Right, Qt::Key_Return,
-                               Qt::Key_Enter, Qt::Key_Space, Qt::Key_Menu,  Qt::Key_F10};
+// The canvas's keys: the cursor's moves, the presses, the score (C in either layout) and,
+// with Control, a C that is not the score.
+const Qt::Key kCanvasKeys[] = {Qt::Key_Left,  Qt::Key_Right, Qt::Key_Up,        Qt::Key_Down,
+                               Qt::Key_Home,  Qt::Key_End,   Qt::Key_Right,     Qt::Key_Return,
+                               Qt::Key_Enter, Qt::Key_Space, Qt::Key(0x0421), Qt::Key_C};
 // Offsets from a target point, in world units: the box edges, just inside and just outside.
 const double kEdgeOffsets[] = {-1, 1, -1.001, 1.001, -0.999, 0.999, 0, -2, 2};
 // Where the release of a canvas press goes.
@@ -253,7 +254,7 @@ QString describe(const Event &e) {
             return QStringLiteral("resize to %1 x %2 px").arg(e.a).arg(e.b);
         case Kind::CanvasKey:
             return QStringLiteral("key %1%2 on the focused widget%3%4")
-                .arg(kCanvasKeys[e.a] == Qt::Key_F10 ? QStringLiteral("Shift+") : QString())
+                .arg(kCanvasKeys[e.a] == Qt::Key_C ? QStringLiteral("Ctrl+") : QString())
                 .arg(int(kCanvasKeys[e.a]), 0, 16)
                 .arg(e.b ? QStringLiteral(", Picture1 focused first") : QString())
                 .arg(e.c ? QStringLiteral(", held over a Right") : QString());
@@ -463,15 +464,24 @@ void perform(Form1 &form, const Event &e) {
             QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : &form;
             const Qt::Key key = kCanvasKeys[e.a];
             const Qt::KeyboardModifiers mods =
-                key == Qt::Key_F10 ? Qt::ShiftModifier : Qt::NoModifier;
+                key == Qt::Key_C ? Qt::ControlModifier : Qt::NoModifier;
+            // QTest knows no Cyrillic keys: those go as the keyboard sends them.
+            auto send = [&](QWidget *to, QEvent::Type type) {
+                if (key < 0x400 || key > 0x4FF) {
+                    if (type == QEvent::KeyPress) QTest::keyPress(to, key, mods);
+                    else QTest::keyRelease(to, key, mods);
+                    return;
+                }
+                QKeyEvent ke(type, key, mods, QString(QChar(key).toLower()));
+                QSpontaneKeyEvent::setSpontaneous(&ke);
+                QApplication::sendEvent(to, &ke);
+            };
+            send(target, QEvent::KeyPress);
             if (e.c) {
-                QTest::keyPress(target, key, mods);
                 QWidget *now = QApplication::focusWidget() ? QApplication::focusWidget() : &form;
                 QTest::keyClick(now, Qt::Key_Right);
-                QTest::keyRelease(target, key, mods);
-            } else {
-                QTest::keyClick(target, key, mods);
             }
+            send(target, QEvent::KeyRelease);
             break;
         }
     }
