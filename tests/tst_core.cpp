@@ -1,6 +1,6 @@
 // The pure pieces, with no widget and no display: the grid's storage order, the scan for the
-// last extreme, the bubble pass and the sorts built from it, the quiz box test, the number
-// text, the colour numbers and the world map.
+// last extreme, the bubble pass and the sorts built from it, their steppers, the quiz box
+// test, the number text, the colour numbers and the world map.
 
 #include <QList>
 #include <QPointF>
@@ -10,6 +10,7 @@
 #include <random>
 #include <vector>
 
+#include "arrays/Stepper.h"
 #include "arrays/Workbench.h"
 #include "canvas/ColourNumber.h"
 #include "canvas/NumberText.h"
@@ -36,6 +37,35 @@ Workbench numberedGrid() {
         for (int j = 1; j <= kGridSide; ++j) wb.Array2[i][j] = float(100 * i + j);
     return wb;
 }
+// A step in a few letters: "C1-2 3,1 y" compared positions 1 and 2 holding 3 and 1, verdict
+// yes; "S1-2 1,3" exchanged them, which now hold 1 and 3; "T4 -2" took position 4 holding -2.
+QString describe(const Step &s) {
+    const auto num = [](float v) { return QString::number(double(v)); };
+    switch (s.kind) {
+        case StepKind::Compare:
+            return QStringLiteral("C%1-%2 %3,%4 %5")
+                .arg(s.first)
+                .arg(s.second)
+                .arg(num(s.firstValue), num(s.secondValue), s.verdict ? "y" : "n");
+        case StepKind::Swap:
+            return QStringLiteral("S%1-%2 %3,%4")
+                .arg(s.first)
+                .arg(s.second)
+                .arg(num(s.firstValue), num(s.secondValue));
+        case StepKind::Take:
+            return QStringLiteral("T%1 %2").arg(s.first).arg(num(s.firstValue));
+    }
+    return {};
+}
+
+enum Routine { ScanMin, ScanMax, PassUp, PassDown };
+
+std::vector<float> randomValues(std::mt19937 &engine, int n) {
+    std::uniform_int_distribution<int> value(-5, 5);  // a narrow range: many repeats
+    std::vector<float> a(n + 1, 0.f);
+    for (int p = 1; p <= n; ++p) a[p] = float(value(engine));
+    return a;
+}
 }  // namespace
 
 class tst_core : public QObject {
@@ -52,6 +82,12 @@ private slots:
     void bubblePassOnce();
     void passesSortLikeStdSort_data();
     void passesSortLikeStdSort();
+
+    void stepsOneByOne_data();
+    void stepsOneByOne();
+    void steppingEndsWhereFinishingEnds_data();
+    void steppingEndsWhereFinishingEnds();
+    void scanOfNoValues();
 
     void currentValuesInPlotOrder();
     void extremePress_data();
@@ -246,6 +282,151 @@ void tst_core::passesSortLikeStdSort() {
             bubblePass(a.data(), n, descending ? Order::Descending : Order::Ascending, temp);
         QCOMPARE(std::vector<float>(a.begin() + 1, a.end()), expected);
     }
+}
+
+void tst_core::stepsOneByOne_data() {
+    QTest::addColumn<QList<float>>("values");
+    QTest::addColumn<int>("routine");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QList<float>>("after");  // a pass: the values; a scan: found, value
+    QTest::newRow("pass up") << QList<float>{1, 3, 2} << int(PassUp)
+                             << QStringList{"C1-2 1,3 n", "C2-3 3,2 y", "S2-3 2,3"}
+                             << QList<float>{1, 2, 3};
+    QTest::newRow("pass down, equal neighbours")
+        << QList<float>{2, 2, 1} << int(PassDown)
+        << QStringList{"C1-2 2,2 y", "S1-2 2,2", "C2-3 2,1 n"} << QList<float>{2, 2, 1};
+    QTest::newRow("pass over one value")
+        << QList<float>{7} << int(PassUp) << QStringList{} << QList<float>{7};
+    // Position 1 is compared with itself and taken; later equal values are taken too.
+    QTest::newRow("scan min") << QList<float>{4, 2, 2, 5} << int(ScanMin)
+                              << QStringList{"C1-1 4,4 y", "T1 4", "C2-1 2,4 y", "T2 2",
+                                             "C3-2 2,2 y", "T3 2", "C4-3 5,2 n"}
+                              << QList<float>{3, 2};
+    QTest::newRow("scan max") << QList<float>{4, 2, 5} << int(ScanMax)
+                              << QStringList{"C1-1 4,4 y", "T1 4", "C2-1 2,4 n", "C3-1 5,4 y",
+                                             "T3 5"}
+                              << QList<float>{3, 5};
+}
+
+void tst_core::stepsOneByOne() {
+    QFETCH(QList<float>, values);
+    QFETCH(int, routine);
+    QFETCH(QStringList, steps);
+    QFETCH(QList<float>, after);
+    std::vector<float> a = positions(values, 99);
+    const int n = int(values.size());
+    QStringList seen;
+    Step step;
+    if (routine == PassUp || routine == PassDown) {
+        float swapTemp = -1;
+        PassStepper pass(a.data(), n, routine == PassUp ? Order::Ascending : Order::Descending,
+                         swapTemp);
+        while (pass.next(step)) {
+            seen << describe(step);
+            // A swap goes through swapTemp, which keeps the value moved up.
+            if (step.kind == StepKind::Swap) QCOMPARE(swapTemp, step.secondValue);
+            QCOMPARE(pass.done(), seen.size() == steps.size());
+        }
+        // Over is over: later calls leave the step alone.
+        const QString last = describe(step);
+        QVERIFY(!pass.next(step));
+        QCOMPARE(describe(step), last);
+        QCOMPARE(inner(a), after);
+    } else {
+        ScanStepper scan(a.data(), n, routine == ScanMin ? Extreme::Min : Extreme::Max);
+        while (scan.next(step)) {
+            seen << describe(step);
+            // found() and value() follow the takes.
+            if (step.kind == StepKind::Take) {
+                QCOMPARE(scan.found(), step.first);
+                QCOMPARE(scan.value(), step.firstValue);
+            }
+            QCOMPARE(scan.done(), seen.size() == steps.size());
+        }
+        const QString last = describe(step);
+        QVERIFY(!scan.next(step));
+        QCOMPARE(describe(step), last);
+        QCOMPARE(QList<float>({float(scan.found()), scan.value()}), after);
+    }
+    QCOMPARE(seen, steps);
+}
+
+void tst_core::steppingEndsWhereFinishingEnds_data() {
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("routine");
+    const char *names[] = {"scan min", "scan max", "pass up", "pass down"};
+    for (int n : {kLineLength, kGridCells})
+        for (int r : {ScanMin, ScanMax, PassUp, PassDown})
+            QTest::addRow("%s, n=%d", names[r], n) << n << r;
+}
+
+// On random arrays: all steps by next(), some steps then finish(), and the routine the
+// buttons call end in the same state; a pass's swaps replay its compares with a yes.
+void tst_core::steppingEndsWhereFinishingEnds() {
+    QFETCH(int, n);
+    QFETCH(int, routine);
+    std::mt19937 engine(n * 10 + routine);
+    for (int round = 0; round < 50; ++round) {
+        const std::vector<float> start = randomValues(engine, n);
+        const int stepsFirst = round % 7 * n / 3;  // from none to past the end
+        if (routine == PassUp || routine == PassDown) {
+            const Order order = routine == PassUp ? Order::Ascending : Order::Descending;
+            std::vector<float> stepped = start, mixed = start, called = start;
+            float tStepped = 0, tMixed = 0, tCalled = 0;
+            PassStepper pass(stepped.data(), n, order, tStepped);
+            Step step, compared;
+            int compares = 0;
+            while (pass.next(step)) {
+                if (step.kind == StepKind::Compare) {
+                    QCOMPARE(step.first, ++compares);
+                    compared = step;
+                } else {
+                    QVERIFY(compared.verdict && compared.first == step.first);
+                    QCOMPARE(step.firstValue, compared.secondValue);
+                    QCOMPARE(step.secondValue, compared.firstValue);
+                }
+            }
+            QCOMPARE(compares, n - 1);
+            PassStepper part(mixed.data(), n, order, tMixed);
+            for (int k = 0; k < stepsFirst && part.next(step); ++k) {
+            }
+            part.finish();
+            QVERIFY(part.done());
+            bubblePass(called.data(), n, order, tCalled);
+            QCOMPARE(stepped, called);
+            QCOMPARE(mixed, called);
+            QCOMPARE(tStepped, tCalled);
+            QCOMPARE(tMixed, tCalled);
+        } else {
+            const Extreme kind = routine == ScanMin ? Extreme::Min : Extreme::Max;
+            ScanStepper all(start.data(), n, kind), part(start.data(), n, kind);
+            Step step;
+            while (all.next(step)) {
+            }
+            for (int k = 0; k < stepsFirst && part.next(step); ++k) {
+            }
+            part.finish();
+            QVERIFY(part.done());
+            float value = 0;
+            const int found = scanExtreme(start.data(), n, kind, &value);
+            QCOMPARE(all.found(), found);
+            QCOMPARE(part.found(), found);
+            QCOMPARE(all.value(), value);
+            QCOMPARE(part.value(), value);
+        }
+    }
+}
+
+// With no values there is nothing to read: position 0, no steps.
+void tst_core::scanOfNoValues() {
+    const float none[1] = {42};
+    ScanStepper scan(none, 0, Extreme::Max);
+    QVERIFY(scan.done());
+    Step step;
+    QVERIFY(!scan.next(step));
+    float value = -1;
+    QCOMPARE(scanExtreme(none, 0, Extreme::Min, &value), 0);
+    QCOMPARE(value, 0.f);
 }
 
 void tst_core::currentValuesInPlotOrder() {

@@ -50,11 +50,12 @@ void UnflattenGrid(Workbench &wb);
 enum class Extreme { Min, Max };
 
 // Scans values[1..n] for the extreme and returns the last position that holds it
-// (<= for the minimum, >= for the maximum); *value receives the extreme.
+// (<= for the minimum, >= for the maximum); *value receives the extreme. With no values
+// (n < 1) it returns 0 and *value is 0. Step by step: ScanStepper (arrays/Stepper.h).
 int scanExtreme(const float *values, int n, Extreme kind, float *value);
 
 enum class Order { Ascending, Descending };
 
 // One bubble pass over values[1..n]: neighbours are exchanged through swapTemp when
-// a(p) >= a(p+1) (ascending) or a(p) <= a(p+1) (descending).
+// a(p) >= a(p+1) (ascending) or a(p) <= a(p+1) (descending). Step by step: PassStepper.
 void bubblePass(float *values, int n, Order order, float &swapTemp);

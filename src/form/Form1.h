@@ -5,6 +5,11 @@
 // Data flows one way: a Qt event -> its connection in the event table (Form1.cpp) -> the
 // handler named after its control and event -> the shared routines (Оси, Graf, мин, ...) ->
 // the Workbench fields and the canvas and console operations -> Qt paints.
+//
+// Under the window lies the core library (arraylab_core, Qt Core only, no widget): the
+// Workbench and its storage order, the generator, scanExtreme and bubblePass on their
+// steppers (arrays/Stepper.h), the quiz box test, the world map, number text and colour
+// numbers. Everything here is built on it; nothing in it calls up.
 
 #include <QCheckBox>
 #include <QLabel>

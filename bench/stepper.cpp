@@ -1,0 +1,63 @@
+// The grid sort (1000 passes over 100 values) and the scan, built on the steppers as the
+// buttons run them, beside the same routines written as direct loops, in one run: the
+// stepper must cost no more than noise.
+//
+//   arraylab_bench_stepper [benchmark flags]
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <random>
+#include <vector>
+
+#include "DirectLoops.h"
+#include "arrays/Workbench.h"
+
+namespace {
+// A grid as the generator makes one: whole numbers from -89 to 90, in storage order.
+std::vector<float> startGrid() {
+    std::mt19937 engine(6);
+    std::uniform_int_distribution<int> value(-89, 90);
+    std::vector<float> a(kGridCells + 1);
+    for (int p = 1; p <= kGridCells; ++p) a[p] = float(value(engine));
+    return a;
+}
+
+template <void (*Pass)(float *, int, Order, float &)>
+void gridSort(benchmark::State &state) {
+    const std::vector<float> start = startGrid();
+    std::vector<float> a = start;
+    float swapTemp = 0;
+    for (auto _ : state) {
+        std::copy(start.begin(), start.end(), a.begin());
+        for (int pass = 0; pass < 1000; ++pass)
+            Pass(a.data(), kGridCells, Order::Ascending, swapTemp);
+        benchmark::DoNotOptimize(a.data());
+        benchmark::ClobberMemory();
+    }
+    if (!std::is_sorted(a.begin() + 1, a.end())) state.SkipWithError("the grid is not sorted");
+}
+
+template <int (*Scan)(const float *, int, Extreme, float *)>
+void gridScans(benchmark::State &state) {
+    const std::vector<float> a = startGrid();
+    for (auto _ : state) {
+        float value = 0;
+        int found = 0;
+        for (int round = 0; round < 1000; ++round) {
+            benchmark::DoNotOptimize(a.data());
+            found += Scan(a.data(), kGridCells, round % 2 ? Extreme::Max : Extreme::Min, &value);
+        }
+        benchmark::DoNotOptimize(found);
+        benchmark::DoNotOptimize(value);
+    }
+}
+}  // namespace
+
+BENCHMARK(gridSort<directPass>)->Name("Grid sort, direct loop")->Repetitions(15);
+BENCHMARK(gridSort<bubblePass>)->Name("Grid sort, bubblePass on the stepper")->Repetitions(15);
+BENCHMARK(gridScans<directScan>)->Name("1000 grid scans, direct loop")->Repetitions(15);
+BENCHMARK(gridScans<scanExtreme>)
+    ->Name("1000 grid scans, scanExtreme on the stepper")
+    ->Repetitions(15);
+BENCHMARK_MAIN();
