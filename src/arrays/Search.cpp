@@ -2,6 +2,7 @@
 // targets when an array is made; four buttons search on demand and show the result.
 
 #include "canvas/Colour.h"
+#include "form/Fonts.h"
 #include "form/Form1.h"
 #include "form/Texts.h"
 
@@ -24,7 +25,6 @@ const SearchRow kSearchRows[] = {
 };
 // clang-format on
 constexpr double kResultFontPoints = 14;
-constexpr double kPlainFontPoints = 10;
 }  // namespace
 
 void Form1::on_Command4_clicked() { search(kSearchRows[0]); }

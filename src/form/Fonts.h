@@ -5,6 +5,10 @@
 // Every font of the design is this family, with the Cyrillic character set.
 inline constexpr char kDesignFontFamily[] = "MS Sans Serif";
 
+// The size in points of plain printed text, which the console and the canvas return to
+// after a result or a marker printed large.
+inline constexpr double kPlainFontPoints = 10;
+
 // Maps the design family to a narrow Cyrillic sans that Linux has (PT Sans, then
 // Liberation Sans, then DejaVu Sans). Safe to call more than once.
 void ensureFontSubstitutions();
