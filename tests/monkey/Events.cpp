@@ -78,9 +78,7 @@ void randomSize(std::mt19937_64 &gen, Event &e) {
         e.b = heights[pick(gen, heights)];
     }
 }
-}  // namespace
 
-namespace {
 std::vector<const ControlDesign *> clickableRows() {
     std::vector<const ControlDesign *> rows;
     for (int n = 0; n < kControlCount; ++n)
