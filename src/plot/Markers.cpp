@@ -1,12 +1,12 @@
 // The red marker of a found extreme: sort1 for the one-dimensional array, sort2 for the grid.
 
 #include "canvas/Colour.h"
+#include "form/Fonts.h"
 #include "form/Form1.h"
 #include "plot/Plot.h"
 
 namespace {
 constexpr double kMarkerFontPoints = 14;
-constexpr double kPlainFontPoints = 10;
 }  // namespace
 
 void Form1::drawMarker(double x) {
