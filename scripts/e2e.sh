@@ -77,6 +77,15 @@ check "Очистка hides the picture" at_most "$(x_count "$tmp/cleared.png" "
 check "Очистка leaves the bare axes" \
   at_most "$(x_diff "$tmp/start.png" "$tmp/cleared.png" "$canvas")" 20
 
+# A large window: the layout moves the controls and grows the canvas, and the places follow.
+x_resize 1200 700 && shot large
+read -r cx cy cw ch <<<"$(x_rect Picture1)"
+check "the large window's canvas has its x axis across its middle" \
+  at_least "$(x_count "$tmp/large.png" "$cx $((cy + ch / 2 - 1)) $cw 3" dark)" $((cw * 8 / 10))
+x_click Command1 && shot large1
+check "Массив1 plots in the large window" \
+  at_least "$(x_diff "$tmp/large.png" "$tmp/large1.png" "$(x_rect Picture1)")" 80
+
 keep=${E2E_KEEP:-}
 [ "$failures" -ne 0 ] && [ -z "$keep" ] && keep=$(mktemp -d)
 if [ -n "$keep" ]; then

@@ -40,7 +40,7 @@ x_start() {
 }
 
 # x_launch PROGRAM: starts it, waits for its window "Form1" to show, and asks the places
-# program where the controls stand at the window's size.
+# program where the controls stand.
 x_launch() {
   [ -x "$X_PLACES" ] || { echo "no places program: X_PLACES=$X_PLACES (build the tests)"; return 1; }
   "$@" >"$X_DIR/program.log" 2>&1 &
@@ -52,6 +52,11 @@ x_launch() {
     sleep 0.1
   done
   [ -n "$WID" ] || { echo "no window named Form1 appeared"; return 1; }
+  x_places
+}
+
+# x_places: asks the places program where the controls stand at the window's present size.
+x_places() {
   local width height
   read -r width height < <(xdotool getwindowgeometry --shell "$WID" |
     awk -F= '$1 == "WIDTH" { w = $2 } $1 == "HEIGHT" { h = $2 } END { print w, h }')
@@ -59,6 +64,12 @@ x_launch() {
     { echo "no size for the window $WID"; return 1; }
   "$X_PLACES" $((width / X_SCALE)) $((height / X_SCALE)) >"$X_DIR/places" 2>"$X_DIR/places.log" ||
     { cat "$X_DIR/places.log"; echo "the places program failed"; return 1; }
+}
+
+# x_resize W H: gives the window W x H of its pixels and asks for the places again.
+x_resize() {
+  xdotool windowsize --sync "$WID" "$1" "$2"
+  x_places
 }
 
 # x_rect NAME: "x y w h" of the control in the window's pixels, as the places program gave it.
