@@ -2,31 +2,23 @@
 // The picture surface: a widget whose drawing lives in a backing image at the device pixel
 // ratio, with a world coordinate system and the draw state (width, fore colour, font size,
 // bold, current position). Every operation draws into the image and asks for a repaint of
-// the rectangle it touched; paintEvent only copies the image.
-//
-// Speed: one painter stays open on the image from one operation to the next, a clear is
-// done only when something is drawn on it, and a picture that a routine always draws alike
-// (the axes) is kept and copied. The canvas is cut into small tiles: each operation marks
-// the tiles it touched, the marks of one handler become one repaint request for just
-// those tiles, and restoring the kept picture over the drawing made on it copies back only
-// the tiles drawn on since. Thick dots are stamped from kept coverage masks and thick
-// lines blended pixel by pixel rather than stroked.
+// what it touched; paintEvent only copies the image. How the image is kept, drawn on and
+// repainted fast is the engine's (CanvasEngine.h); a plain canvas draws everything with the
+// painter and keeps nothing.
 
 #include <QColor>
-#include <QFont>
-#include <QFontMetricsF>
-#include <QHash>
 #include <QImage>
-#include <QPainter>
-#include <QStaticText>
+#include <QPointF>
 #include <QWidget>
+#include <functional>
 #include <memory>
-#include <optional>
+#include <tuple>
 #include <vector>
 
-#include "canvas/DiscStamps.h"
 #include "canvas/WorldMap.h"
+#include "form/Design.h"
 
+class CanvasEngine;
 class CanvasOverlay;
 
 class Canvas : public QWidget {
@@ -35,6 +27,7 @@ class Canvas : public QWidget {
     Q_PROPERTY(int cursorPosition READ cursorPosition)
 public:
     explicit Canvas(QWidget *parent = nullptr);
+    ~Canvas() override;
 
     void SetWorldScale();
     void ClearCanvas();
@@ -49,19 +42,27 @@ public:
     // then goes to the start of the next line.
     void PrintOnCanvas(double number);
 
+    // A picture drawn alike every time from a cleared canvas in the same state (the axes):
+    // called right after ClearCanvas, it runs `draw` the first time and keeps what it drew;
+    // later, for the same size, pixel ratio and draw state, it copies that picture in and
+    // leaves the position and each of `results` as the drawing left them. `name` tells the
+    // pictures apart.
+    template <class... Results>
+    void drawKeptPicture(const QString &name, const std::function<void()> &draw,
+                         Results &...results) {
+        if (restoreKeptPicture(name)) return;
+        draw();
+        keepPicture(
+            [values = std::make_tuple(results...), &results...] { std::tie(results...) = values; });
+    }
+
     void setDrawWidth(int width) { drawWidth_ = width; }
     int drawWidth() const { return drawWidth_; }
     void setForeColour(const QColor &colour) { foreColour_ = colour; }
     QColor foreColour() const { return foreColour_; }
-    void setFontSize(double points) {
-        if (points != fontSize_) forgetFont();
-        fontSize_ = points;
-    }
+    void setFontSize(double points) { fontSize_ = points; }
     double fontSize() const { return fontSize_; }
-    void setBold(bool bold) {
-        if (bold != bold_) forgetFont();
-        bold_ = bold;
-    }
+    void setBold(bool bold) { bold_ = bold; }
     bool bold() const { return bold_; }
     void setCurrentPosition(double x, double y) { current_ = {x, y}; }
     QPointF currentPosition() const { return current_; }
@@ -71,12 +72,14 @@ public:
     // The backing image as it stands (device pixels).
     const QImage &image() const;
 
-    // A picture that the caller draws alike each time from a cleared canvas, given the size,
-    // pixel ratio and draw state. Called right after ClearCanvas: if a kept picture was drawn
-    // from the same state, it is copied in with the position it left, and the result is
-    // true; otherwise false, and the caller draws it and then calls keepPicture.
-    bool restoreKeptPicture();
-    void keepPicture();
+    // Plain: every cache and the own rasteriser off, everything drawn with the painter.
+    // Switching starts from a white image.
+    void setPlain(bool plain);
+    bool plain() const;
+    // A plain twin given every drawing of this canvas from now on, to compare its image
+    // with this one's; null when none is kept.
+    void setPlainTwin(bool on);
+    const QImage *plainTwinImage() const;
 
     // ---- the keyboard (CanvasKeys.cpp) ----
     // The points the keyboard cursor steps through, in storage order, in world units; none
@@ -110,107 +113,22 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
-    // Everything that decides how a picture drawn from a cleared canvas looks.
-    struct PictureKey {
-        QSize device;
-        qreal dpr;
-        int drawWidth;
-        QColor fore;
-        double fontSize;
-        bool bold;
-        QPointF current;
-        bool operator==(const PictureKey &o) const {
-            return device == o.device && dpr == o.dpr && drawWidth == o.drawWidth &&
-                   fore == o.fore && fontSize == o.fontSize && bold == o.bold &&
-                   current == o.current;
-        }
-    };
-    struct KeptPicture {
-        PictureKey key;
-        QImage image;
-        QPointF current;
-    };
+    // The engine's image matched to the widget; false when there is none to draw on.
+    bool ready();
+    bool restoreKeptPicture(const QString &name);
+    void keepPicture(std::function<void()> setResults);
 
-    // Tiles, in logical pixels: small enough that a dot or a short line repaints little,
-    // large enough that a handler's repaint request stays a short list of rectangles.
-    static constexpr int kTile = 8;
-    // A repaint request is cut into bands of this many tile rows, and runs of marked tiles
-    // in a band that are at most kBandGap tiles apart are joined.
-    static constexpr int kBandRows = 2;
-    static constexpr int kBandGap = 4;
-    enum TileMark : unsigned char { kDrawn = 1, kRequested = 2 };
-
-    // Makes the image match the widget's size and pixel ratio; a new image is white.
-    void ensureImage();
-    // The image ready to draw on: the pending clear done, the painter open; null when the
-    // image's memory cannot be had.
-    QPainter *painter();
-    void endPainter() const;
-    // Does a pending clear, closing the painter first.
-    void materialize() const;
-    // The image ready to be drawn on without touching a kept picture: materialized, and
-    // given memory of its own, the spare memory where it fits.
-    void ownImage() const;
-    bool spareFits() const;
-    void beginPaint(QPainter &p, const QColor &colour);
-    // A thick round dot at a pixel position, stamped into the image.
-    void stampDisc(QPointF pixel, const QColor &colour);
-    // Marks what an operation changed (logical pixels, before the margin of the pen) as
-    // drawn and to be repainted; a line marks the tiles along it, not its bounding box.
-    void touch(QRectF pixelRect);
-    void touchLine(QPointF a, QPointF b);
-    void markTiles(int left, int top, int right, int bottom);
-    // The marks to be repainted become one request, once the handler is done.
-    void scheduleFlush();
-    void flushRequests();
-    // Copies the tiles drawn on since the kept picture back from it; false when so much
-    // was drawn that sharing the whole picture costs less.
-    bool copyBackDrawnTiles(const QImage &kept);
-    // The image now shows its base picture as it is.
-    void forgetDrawnTiles();
-    const QFont &canvasFont();
-    const QFontMetricsF &canvasMetrics();
-    qreal textWidth(const QString &text);
-    const QStaticText &laidOut(const QString &text);
-    void forgetFont() {
-        font_.reset();
-        fontMetrics_.reset();
-        textWidths_.clear();
-        laidOut_.clear();
-    }
-    PictureKey pictureKey() const;
     // The keyboard's cursor and focus frame, laid over the picture (CanvasKeys.cpp).
     CanvasOverlay &overlay();
     void moveCursorTo(int position);
     void showFocusFrame(bool shown);
     void hideKeyboardAids();
 
-    mutable QImage image_;
-    mutable std::unique_ptr<QPainter> painter_;
-    mutable bool clearPending_ = false;  // the image is logically white
-    mutable bool untouched_ = false;     // a new image whose memory was never written
-    mutable QImage spare_;  // the image's own memory, set aside while it shows a kept picture
-    // The kept picture that the image's memory holds but on the tiles marked drawn.
-    mutable std::optional<PictureKey> base_;
-    std::vector<unsigned char> tiles_;  // TileMark bits, row by row
-    int tileColumns_ = 0;
-    int tileRows_ = 0;
-    bool flushScheduled_ = false;
-    mutable bool clearUnrequested_ = false;  // cleared, but the screen not yet asked to follow
-    // The last pictures kept, newest first: one per size class, so a resize there and back
-    // copies both.
-    static constexpr size_t kKeptPictures = 2;
-    std::vector<KeptPicture> kept_;
-    std::optional<PictureKey> recording_;
-    std::optional<QFont> font_;
-    std::optional<QFontMetricsF> fontMetrics_;
-    QHash<QString, qreal> textWidths_;     // in the canvas font; the numbers repeat
-    QHash<QString, QStaticText> laidOut_;  // the same numbers, shaped once in the canvas font
-    DiscStamps discs_;
+    std::unique_ptr<CanvasEngine> engine_;  // the image and all that makes drawing it fast
     WorldMap map_;
     int drawWidth_ = 1;
     QColor foreColour_;
-    double fontSize_ = 8.25;
+    double fontSize_ = kCanvasFontPoints;
     bool bold_ = false;
     QPointF current_{0, 0};
     CanvasOverlay *overlay_ = nullptr;  // made when the keyboard first needs it

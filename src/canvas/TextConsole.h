@@ -49,7 +49,6 @@ public:
     const QFont &font() const { return font_; }
     void setFontSize(double points) { font_.setPointSizeF(points); }
     void setColour(const QColor &colour) { colour_ = colour; }
-    const QColor &colour() const { return colour_; }
 
     // Every line printed since the last clear, joined with "\n"; an open line as it stands.
     QString text() const;

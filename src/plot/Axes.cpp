@@ -27,36 +27,36 @@ void Form1::Оси() {
     if (!c.cursorPlaced()) c.setAccessibleDescription(plotDescription());
     c.setFontSize(kAxesFontPoints);
     // The axes come out alike for one canvas size, pixel ratio and draw state, so the first
-    // drawing is kept and later calls copy it.
-    if (c.restoreKeptPicture()) {
-        wb.PlotX = kLastTick;  // as the tick loop leaves it
-        return;
-    }
-    c.PlotPoint(0, 0, black);
-    c.PlotLineRelative(-100, 0, 200, 0);
-    c.PlotPoint(0, 0, black);
-    c.PlotLineRelative(0, -100, 0, 200);
-    for (int step = kFirstTick; step <= kLastTick; step += kTickStep) {
-        wb.PlotX = static_cast<float>(step);
-        const double v = wb.PlotX;
-        c.PlotPoint(v, 0, black);
-        c.PlotLineRelative(0, 0, 0, 2);
-        if (isLabelPlace(v)) {
-            c.PlotLineRelative(0, 0, 0, 3);
-            if (v != 0) {
-                c.PlotPoint(v - 5, -5, white);
-                c.PrintOnCanvas(v);
+    // drawing is kept and later calls copy it, with the loop counter it leaves.
+    c.drawKeptPicture(
+        QStringLiteral("axes"),
+        [&] {
+            c.PlotPoint(0, 0, black);
+            c.PlotLineRelative(-100, 0, 200, 0);
+            c.PlotPoint(0, 0, black);
+            c.PlotLineRelative(0, -100, 0, 200);
+            for (int step = kFirstTick; step <= kLastTick; step += kTickStep) {
+                wb.PlotX = static_cast<float>(step);
+                const double v = wb.PlotX;
+                c.PlotPoint(v, 0, black);
+                c.PlotLineRelative(0, 0, 0, 2);
+                if (isLabelPlace(v)) {
+                    c.PlotLineRelative(0, 0, 0, 3);
+                    if (v != 0) {
+                        c.PlotPoint(v - 5, -5, white);
+                        c.PrintOnCanvas(v);
+                    }
+                }
+                c.PlotPoint(0, v, black);
+                c.PlotLineRelative(0, 0, -2, 0);
+                if (isLabelPlace(v)) {
+                    c.PlotLineRelative(0, 0, -3, 0);
+                    if (v != 0) {
+                        c.PlotPoint(-15, v + 5, white);
+                        c.PrintOnCanvas(v);
+                    }
+                }
             }
-        }
-        c.PlotPoint(0, v, black);
-        c.PlotLineRelative(0, 0, -2, 0);
-        if (isLabelPlace(v)) {
-            c.PlotLineRelative(0, 0, -3, 0);
-            if (v != 0) {
-                c.PlotPoint(-15, v + 5, white);
-                c.PrintOnCanvas(v);
-            }
-        }
-    }
-    c.keepPicture();
+        },
+        wb.PlotX);
 }

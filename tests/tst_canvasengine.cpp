@@ -5,6 +5,8 @@
 #include <QPaintEvent>
 #include <QScreen>
 #include <QTest>
+#include <algorithm>
+#include <cstring>
 #include <functional>
 
 #ifdef Q_OS_LINUX
@@ -15,6 +17,7 @@
 #include <fstream>
 #endif
 
+#include "canvas/CanvasEngine.h"
 #include "canvas/Colour.h"
 #include "canvas/DiscStamps.h"
 #include "canvas/NumberText.h"
@@ -162,6 +165,48 @@ constexpr bool kAddressSanitizer = false;
 using CanvasOperation = std::function<void(Canvas &)>;
 Q_DECLARE_METATYPE(CanvasOperation)
 
+// How far the fast canvas may stray from the plain one: thick strokes are blended and stamped
+// with coverage that differs from the painter's by at most a quarter on a stroke's rim (see
+// thickStrokesLookAsPainted), which, over a few strokes laid on one another, stays within
+// this much in each colour channel. Everything else (thin strokes, text, clears, the kept
+// pictures and the copy-back) is exact.
+constexpr int kBlendTolerance = 96;
+
+struct Difference {
+    int worst = 0;      // the largest channel difference
+    qint64 pixels = 0;  // how many pixels differ at all
+};
+Difference differenceOf(const QImage &fast, const QImage &plain) {
+    Difference d;
+    const QImage a = fast.convertToFormat(QImage::Format_RGB32);
+    const QImage b = plain.convertToFormat(QImage::Format_RGB32);
+    if (a.size() != b.size()) return {256, -1};
+    for (int y = 0; y < a.height(); ++y) {
+        const auto *ra = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const auto *rb = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        if (std::memcmp(ra, rb, size_t(a.width()) * sizeof(QRgb)) == 0) continue;
+        for (int x = 0; x < a.width(); ++x) {
+            if (ra[x] == rb[x]) continue;
+            ++d.pixels;
+            d.worst = std::max({d.worst, std::abs(qRed(ra[x]) - qRed(rb[x])),
+                                std::abs(qGreen(ra[x]) - qGreen(rb[x])),
+                                std::abs(qBlue(ra[x]) - qBlue(rb[x]))});
+        }
+    }
+    return d;
+}
+QString describe(const Difference &d) {
+    return QStringLiteral("%1 pixels differ, by up to %2").arg(d.pixels).arg(d.worst);
+}
+
+// What a picture drawing reads: the position, the draw width, the fore colour, the font.
+void drawProbe(Canvas &c, float &result) {
+    c.PlotPoint(c.currentPosition().x(), c.currentPosition().y());
+    c.PlotLineRelative(0, 0, 40, -30);
+    c.PrintOnCanvas(42);
+    result = 7;
+}
+
 // The area of the paint events a widget receives.
 class RegionRecorder : public QObject {
 public:
@@ -178,7 +223,7 @@ using Between = std::function<void(Form1 &)>;
 Q_DECLARE_METATYPE(Between)
 Q_DECLARE_METATYPE(DrawState)
 
-class tst_canvasspeed : public QObject {
+class tst_canvasengine : public QObject {
     Q_OBJECT
 private slots:
 #ifdef Q_OS_LINUX
@@ -240,6 +285,176 @@ private slots:
         QCOMPARE(k.fontSize(), f.fontSize());
         QCOMPARE(kept.wb.PlotX, fresh.wb.PlotX);
         QCOMPARE(kept.wb.PlotX, 100.0f);
+    }
+
+    // A kept picture is served only to the very state it was drawn from: when any input of
+    // its drawing differs, it is drawn afresh, and looks as a canvas that never kept it draws
+    // it. When it is served, the position and the results are as its drawing left them.
+    void keptPictureOnlyForItsOwnState_data() {
+        QTest::addColumn<CanvasOperation>("change");
+        QTest::addColumn<bool>("served");
+        QTest::newRow("nothing") << CanvasOperation([](Canvas &) {}) << true;
+        QTest::newRow("size") << CanvasOperation([](Canvas &c) { c.resize(210, 200); }) << false;
+        QTest::newRow("draw width")
+            << CanvasOperation([](Canvas &c) { c.setDrawWidth(4); }) << false;
+        QTest::newRow("fore colour")
+            << CanvasOperation([](Canvas &c) { c.setForeColour(kInk); }) << false;
+        QTest::newRow("font size")
+            << CanvasOperation([](Canvas &c) { c.setFontSize(14); }) << false;
+        QTest::newRow("bold") << CanvasOperation([](Canvas &c) { c.setBold(true); }) << false;
+        QTest::newRow("position") << CanvasOperation([](Canvas &c) {
+            c.setCurrentPosition(-20, 10);
+        }) << false;
+        QTest::newRow("not cleared") << CanvasOperation([](Canvas &c) {
+            c.PlotPoint(50, 50, Qt::red);
+            c.setCurrentPosition(0, 0);
+        }) << false;
+    }
+    void keptPictureOnlyForItsOwnState() {
+        QFETCH(CanvasOperation, change);
+        QFETCH(bool, served);
+        auto start = [](Canvas &c) {
+            c.resize(200, 200);
+            c.SetWorldScale();
+            c.setForeColour(Qt::black);
+            c.setFontSize(10);
+        };
+        Canvas c;
+        start(c);
+        float result = 0;
+        int draws = 0;
+        auto drawKept = [&] {
+            c.drawKeptPicture(
+                QStringLiteral("probe"),
+                [&] {
+                    ++draws;
+                    drawProbe(c, result);
+                },
+                result);
+        };
+        c.ClearCanvas();
+        drawKept();
+        c.ClearCanvas();
+        change(c);
+        result = -1;  // the served picture must set it again
+        drawKept();
+        QCOMPARE(draws, served ? 1 : 2);
+        QCOMPARE(result, 7.0f);
+
+        Canvas fresh;
+        start(fresh);
+        fresh.ClearCanvas();
+        change(fresh);
+        float freshResult = 0;
+        drawProbe(fresh, freshResult);
+        QCOMPARE(c.image(), fresh.image());
+        QCOMPARE(c.currentPosition(), fresh.currentPosition());
+        // Another picture in the same state is another drawing.
+        c.ClearCanvas();
+        change(c);
+        bool other = false;
+        c.drawKeptPicture(QStringLiteral("another"), [&] { other = true; });
+        QVERIFY(other);
+    }
+
+    // The pixel ratio is an input too: the engine keeps a picture per ratio.
+    void keptPictureFollowsThePixelRatio() {
+        CanvasEngine engine(nullptr);
+        const CanvasEngine::PictureState state{QStringLiteral("line"), 1, Qt::black, 10, false, {}};
+        auto drawn = [&](qreal dpr) {
+            QPointF current;
+            engine.ensureImage(QSize(50, 40), dpr);
+            engine.clear();
+            if (engine.restore(state, current)) return false;
+            engine.line({5, 5}, {45, 30}, 1, Qt::black);
+            engine.keep(current, {});
+            return true;
+        };
+        QVERIFY(drawn(1));
+        QVERIFY(!drawn(1));
+        QVERIFY(drawn(2));
+        QCOMPARE(engine.image().size(), QSize(100, 80));
+        QVERIFY(!drawn(2));
+        QVERIFY(!drawn(1));
+    }
+
+    // The fast canvas and a plain one, driven alike, show the same picture within the
+    // blender's tolerance; after "Очистка" the fast one shows exactly a fresh window's axes.
+    void fastCanvasLooksPlain_data() {
+        QTest::addColumn<Between>("handlers");
+        QTest::newRow("Массив1, searches") << Between([](Form1 &f) {
+            f.on_Command1_clicked();
+            f.on_Command4_clicked();
+            f.on_Command5_clicked();
+        });
+        QTest::newRow("Массив2, Линии, Значения") << Between([](Form1 &f) {
+            f.on_Command6_clicked();
+            f.Check1->click();
+            f.on_Command7_clicked();
+            f.on_Command9_clicked();
+        });
+        QTest::newRow("sorts over lines") << Between([](Form1 &f) {
+            f.Check1->click();
+            f.on_Command1_clicked();
+            f.on_Command11_clicked();
+            f.on_Command6_clicked();
+            f.on_Command12_clicked();
+            f.on_Command10_clicked();
+        });
+        QTest::newRow("quiz presses") << Between([](Form1 &f) {
+            f.on_Command6_clicked();
+            for (const QPointF w : {QPointF(-50, 20), QPointF(30, -70), QPointF(0, 0)}) {
+                const QPoint at = pixelOf(f.Picture1, w.x(), w.y());
+                QTest::mousePress(f.Picture1, Qt::LeftButton, {}, at);
+                QTest::mouseRelease(f.Picture1, Qt::LeftButton, {}, at);
+            }
+        });
+        // The last row and column of tiles are cut short by the canvas's edge.
+        QTest::newRow("along every edge") << Between([](Form1 &f) {
+            f.on_Command1_clicked();
+            Canvas &c = *f.Picture1;
+            for (const int width : {1, 5}) {
+                c.setDrawWidth(width);
+                c.PlotLine(-100, -99.8, 100, -99.8, Qt::red);
+                c.PlotLine(99.8, -100, 99.8, 100, Qt::red);
+                c.PlotLine(-100, 99.8, 100, 99.8, Qt::red);
+                c.PlotLine(-99.8, -100, -99.8, 100, Qt::red);
+                c.PlotPoint(100, -100, Qt::blue);
+            }
+            c.setDrawWidth(1);
+        });
+        QTest::newRow("large window") << Between([](Form1 &f) {
+            f.resize(1400, 800);
+            settle();
+            f.on_Command6_clicked();
+            f.on_Command3_clicked();
+            f.on_Command16_clicked();
+        });
+    }
+    void fastCanvasLooksPlain() {
+        QFETCH(Between, handlers);
+        Form1 fast, plain;
+        plain.Picture1->setPlain(true);
+        for (Form1 *f : {&fast, &plain}) {
+            knownGenerator(*f, 11);
+            QVERIFY(showAndWait(*f));
+            // Twice, so that the fast canvas draws over restored axes.
+            handlers(*f);
+            settle();
+            handlers(*f);
+            settle();
+        }
+        QVERIFY(!fast.Picture1->plain());
+        QVERIFY(plain.Picture1->plain());
+        const Difference d = differenceOf(fast.Picture1->image(), plain.Picture1->image());
+        QVERIFY2(d.pixels >= 0 && d.worst <= kBlendTolerance, qPrintable(describe(d)));
+
+        fast.on_Command8_clicked();
+        settle();
+        Form1 fresh;
+        if (fast.size() != fresh.size()) fresh.resize(fast.size());
+        QVERIFY(showAndWait(fresh));
+        QCOMPARE(fast.Picture1->image(), fresh.Picture1->image());
     }
 
     // Axes restored over older drawings show none of them, however the drawing after each
@@ -400,11 +615,13 @@ private slots:
         auto drawKept = [&] {
             c.setDrawWidth(1);
             c.ClearCanvas();
-            if (c.restoreKeptPicture()) return true;
-            c.PlotLine(-100, 0, 100, 0, Qt::black);
-            c.PlotLine(0, -100, 0, 100, Qt::black);
-            c.keepPicture();
-            return false;
+            bool drawn = false;
+            c.drawKeptPicture(QStringLiteral("cross"), [&] {
+                drawn = true;
+                c.PlotLine(-100, 0, 100, 0, Qt::black);
+                c.PlotLine(0, -100, 0, 100, Qt::black);
+            });
+            return !drawn;  // copied from the kept picture
         };
         QVERIFY(!drawKept());
         const QImage kept = c.image().copy();
@@ -652,5 +869,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_canvasspeed)
-#include "tst_canvasspeed.moc"
+QTEST_MAIN(tst_canvasengine)
+#include "tst_canvasengine.moc"
