@@ -14,6 +14,7 @@
 #include "form/Design.h"
 #include "form/Fonts.h"
 #include "form/Texts.h"
+#include "trace/TracePlayer.h"
 
 namespace {
 QFont designFont(double points, bool bold) {
@@ -214,6 +215,8 @@ void Form1::connectEvents() {
     // when it changes.
     connect(Check1, &QCheckBox::toggled, this, &Form1::on_Check1_clicked);
     connect(HScroll1, &QScrollBar::valueChanged, this, &Form1::on_HScroll1_valueChanged);
+    // After the designed handler has shown the picture.
+    connect(HScroll1, &QScrollBar::valueChanged, this, &Form1::followHelpListing);
     connect(Picture1, &Canvas::clicked, this, &Form1::on_Picture1_clicked);
     connect(Picture1, &Canvas::mousePressed, this, &Form1::on_Picture1_mousePressed);
     connect(Picture1, &Canvas::cursorMoved, this, &Form1::on_Picture1_cursorMoved);

@@ -27,6 +27,7 @@
 struct SearchRow;
 struct SortRow;
 struct ArrayKind;
+class TracePlayer;
 
 class Form1 : public QWidget {
     Q_OBJECT
@@ -44,6 +45,7 @@ public:
     void on_Command2_clicked();        // "Вопрос1": the two task texts in turn
     void on_HScroll1_valueChanged();   // shows one help picture with its title
     void hideHelpPictures();           // Image4, Image3, Image2, Image1, in that order
+    void followHelpListing();          // the step player follows the listing on show
 
     // ---- arrays/Generation.cpp ----
     void on_Command1_clicked();        // "Массив1": a random array of 10 values
@@ -123,6 +125,12 @@ public:
     QLabel *Label1 = nullptr, *Label2 = nullptr;
     QLabel *Image1 = nullptr, *Image2 = nullptr, *Image3 = nullptr, *Image4 = nullptr;
     Canvas *Picture1 = nullptr;
+
+    // ---- trace/: the step player (TracePlayer.cpp, TraceOverlays.cpp) ----
+    // Under the help listing on show; runs it step by step on a copy of the current array,
+    // with overlays on the listing and the canvas. It reads the Workbench and writes nothing.
+    // Made when a listing is first shown: null until then.
+    TracePlayer *tracePlayer = nullptr;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

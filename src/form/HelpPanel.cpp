@@ -4,6 +4,7 @@
 
 #include "form/Form1.h"
 #include "form/Texts.h"
+#include "trace/TracePlayer.h"
 
 namespace {
 // The scroll bar's values 1..4: the picture shown and its title.
@@ -63,4 +64,12 @@ void Form1::on_HScroll1_valueChanged() {
         Label2->setText(QString::fromUtf8(kHelpRows[value - 1].title));
     else
         Label2->setText(QString());
+}
+
+void Form1::followHelpListing() {
+    // The player is made when a listing is first shown, so the window at rest is as designed.
+    const int value = HScroll1->value();
+    if (!tracePlayer && value >= 1 && value <= listings::kCount)
+        tracePlayer = new TracePlayer(this);
+    if (tracePlayer) tracePlayer->followListing();
 }
