@@ -324,8 +324,8 @@ void tst_traceplayer::endingLosesNothing_data() {
     QTest::addColumn<QString>("ender");
     for (bool grid : {false, true}) {
         const char *kind = grid ? "grid" : "line";
-        for (const char *ender : {"Esc", "canvas press", "scroll to 0", "scroll to 2", "Command4",
-                                  "Command13", "Command1", "Check1", "Command8"})
+        for (const char *ender : {"Esc", "canvas press", "canvas key", "scroll to 0", "scroll to 2",
+                                  "Command4", "Command13", "Command1", "Check1", "Command8"})
             QTest::addRow("%s, %s", kind, ender) << grid << QString::fromLatin1(ender);
     }
 }
@@ -367,7 +367,7 @@ void tst_traceplayer::endingLosesNothing() {
     QVERIFY(running.shown != before.shown);    // the trace shows over the canvas
     QVERIFY(running.image3 != before.image3);  // and on the listing
 
-    auto act = [&](Form1 &f, bool withPlayer) {
+    auto act = [&](Form1 &f, bool withPlayer) -> void {
         if (ender == QLatin1String("Esc")) {
             if (withPlayer) key(f, Qt::Key_Escape);
         } else if (ender == QLatin1String("canvas press")) {
@@ -377,6 +377,14 @@ void tst_traceplayer::endingLosesNothing() {
             const QPoint at = pixelOf(f.Picture1, axis.x(int(f.wb.MinIndex)), f.wb.MinValue);
             if (withPlayer)
                 QTest::mouseClick(f.windowHandle(), Qt::LeftButton, {}, f.Picture1->mapTo(&f, at));
+        } else if (ender == QLatin1String("canvas key")) {
+            // Canvas keys count only with the focus on it.
+            QApplication::setActiveWindow(&f);
+            f.Picture1->setFocus(Qt::OtherFocusReason);
+            if (withPlayer) {
+                QVERIFY(f.Picture1->hasFocus());
+                QTest::keyClick(f.Picture1, Qt::Key_Menu);  // would show the score
+            }
         } else if (ender.startsWith(QLatin1String("scroll to "))) {
             f.HScroll1->setValue(ender.right(1).toInt());
         } else if (ender == QLatin1String("Check1")) {
@@ -390,7 +398,7 @@ void tst_traceplayer::endingLosesNothing() {
     QCOMPARE(p->listing(), 0);
     QApplication::processEvents();
     compare(Kept(form), Kept(twin), true, false);
-    if (ender == QLatin1String("Esc") || ender == QLatin1String("canvas press")) {
+    if (ender == QLatin1String("Esc") || ender.startsWith(QLatin1String("canvas"))) {
         compare(before, Kept(form), true);
         for (int n = 0; n < 5; ++n) QCOMPARE(form.rng.next(), rng.next());
     }

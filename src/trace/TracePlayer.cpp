@@ -113,7 +113,8 @@ TracePlayer::TracePlayer(Form1 *form) : QWidget(form), form_(form) {
     view_->hide();
 
     for (QWidget *control : programControls(*form)) control->installEventFilter(this);
-    form->installEventFilter(this);  // its resizes
+    form->Picture1->installEventFilter(this);  // its keys answer the quiz
+    form->installEventFilter(this);            // its resizes
     installEventFilter(this);
     for (QWidget *child : findChildren<QWidget *>()) child->installEventFilter(this);
     hide();
@@ -376,10 +377,18 @@ bool TracePlayer::eventFilter(QObject *watched, QEvent *event) {
         }
         return false;
     }
+    const bool used =
+        type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
+        (type == QEvent::KeyPress && !isFocusKey(static_cast<QKeyEvent *>(event)->key()));
+    // A key on the canvas, as a press on it, only ends the trace: the answer it would give
+    // is not judged, since the pupil could not see the array being judged.
+    if (watched == form_->Picture1) {
+        if (type != QEvent::KeyPress || !trace_ || !used) return false;
+        end();
+        return true;
+    }
     // One of the program's own controls is used: the trace ends before it acts, and the
     // control then does what it always does.
-    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
-        (type == QEvent::KeyPress && !isFocusKey(static_cast<QKeyEvent *>(event)->key())))
-        end();
+    if (used) end();
     return false;
 }
