@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QTest>
 
+#include "canvas/Colour.h"
 #include "canvas/NumberText.h"
 #include "form/Form1.h"
 #include "form/Texts.h"
@@ -386,6 +387,36 @@ private slots:
         QCOMPARE(shown(c), held(c));
         if (away == "tab") QCOMPARE(shown(c), picture);
         QCOMPARE(accessibleOf(c)->text(QAccessible::Description), text(Text::PlotLine));
+    }
+
+    // With the contrast colours chosen every dot is drawn in the colour that shows; the
+    // series number itself is drawn as designed.
+    void contrastColoursDrawTheSeries_data() {
+        QTest::addColumn<bool>("grid");
+        QTest::newRow("line") << false;
+        QTest::newRow("grid") << true;
+    }
+    void contrastColoursDrawTheSeries() {
+        QFETCH(bool, grid);
+        Form1 form;
+        QVERIFY(testsupport::showAndWait(form));
+        form.contrastColours = true;
+        int changed = 0;  // series whose colour differs from the designed one
+        for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+            testsupport::knownGenerator(form, seed);
+            grid ? form.on_Command6_clicked() : form.on_Command1_clicked();
+            const double number = form.wb.SeriesColour;
+            QVERIFY(number >= 0 && number < 1e8 && number == std::floor(number));
+            const QColor want = contrastSeriesColourFromNumber(number);
+            changed += want != seriesColourFromNumber(number);
+            for (int p = 1; p <= (grid ? kGridCells : kLineLength); p += grid ? 11 : 1) {
+                const float v = grid ? form.wb.Array2[gridFirstIndex(p)][gridSecondIndex(p)]
+                                     : form.wb.Array1[p];
+                const double x = grid ? 2 * p - 102 : 20 * p - 120;
+                QCOMPARE(testsupport::colourAt(form.Picture1, x, v), want);
+            }
+        }
+        QVERIFY(changed >= 2);
     }
 
     void theScrollBarShowsItsFocus() {

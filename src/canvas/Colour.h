@@ -12,3 +12,6 @@ QColor colourFromNumber(std::uint32_t bgr);
 // A series colour number (a whole number below 100,000,000): its low 24 bits, darkened
 // until its grey level is at most 200 of 255, so that no series vanishes on the white canvas.
 QColor seriesColourFromNumber(double number);
+
+// The same number drawn so that every pupil sees it (SeriesContrast.h).
+QColor contrastSeriesColourFromNumber(double number);

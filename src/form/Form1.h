@@ -110,6 +110,7 @@ public:
 
     // ---- state ----
     Workbench wb;
+    bool contrastColours = false;  // series drawn at 3 : 1 on white and never in the marker's red
     Random rng;
     TextConsole console{this};
 

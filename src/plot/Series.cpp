@@ -14,7 +14,8 @@ void Form1::drawSeries(bool grid) {
     const PlotAxis axis = grid ? kGridAxis : kLineAxis;
     c.setDrawWidth(kSeriesWidth);
     wb.SeriesColour = std::floor(static_cast<double>(rng.next()) * kColourNumbers);
-    const QColor colour = seriesColourFromNumber(wb.SeriesColour);
+    const QColor colour = contrastColours ? contrastSeriesColourFromNumber(wb.SeriesColour)
+                                          : seriesColourFromNumber(wb.SeriesColour);
     if (grid) FlattenGrid(wb);
     const bool lines = Check1->isChecked();
     std::vector<QPointF> points;
