@@ -6,6 +6,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   fonts-paratype fonts-liberation fonts-dejavu-core
+  qt6-translations-l10n
 )
 if [ "${1:-}" = "--test" ]; then
   packages+=(xvfb x11-utils xdotool imagemagick libbenchmark-dev

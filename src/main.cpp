@@ -6,6 +6,7 @@
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     ensureFontSubstitutions();
+    joinDesktop(app);
     Form1 form;
     form.show();
     return app.exec();

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "canvas/Colour.h"
@@ -417,6 +418,23 @@ private slots:
             }
         }
         QVERIFY(changed >= 2);
+    }
+
+    // The window's class is the menu entry's name, so the desktop shows the entry's icon for
+    // it; the window has the icon too; Qt's own texts follow the system's language.
+    void theDesktopKnowsTheWindow() {
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        joinDesktop(*qApp);
+        QLocale::setDefault(before);
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.arraylab.ArrayLab"));
+        Form1 form;
+        QVERIFY(!form.windowIcon().isNull());
+        QVERIFY(!form.windowIcon().pixmap(QSize(48, 48)).isNull());
+        // The scroll bar's own menu, in Russian.
+        const QString scrollHere = QCoreApplication::translate("QScrollBar", "Scroll here");
+        QVERIFY2(scrollHere.contains(QRegularExpression(QStringLiteral("[а-яА-Я]"))),
+                 qPrintable(scrollHere));
     }
 
     void theScrollBarShowsItsFocus() {

@@ -24,10 +24,15 @@
 #include "canvas/Canvas.h"
 #include "canvas/TextConsole.h"
 
+class QApplication;
 struct SearchRow;
 struct SortRow;
 struct ArrayKind;
 class TracePlayer;
+
+// form/Desktop.cpp: the menu entry's name, the window icon and Qt's texts in the system's
+// language, set once before the window is made.
+void joinDesktop(QApplication &app);
 
 class Form1 : public QWidget {
     Q_OBJECT
