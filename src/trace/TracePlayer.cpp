@@ -382,7 +382,19 @@ bool TracePlayer::eventFilter(QObject *watched, QEvent *event) {
         (type == QEvent::KeyPress && !isFocusKey(static_cast<QKeyEvent *>(event)->key()));
     // A key on the canvas, as a press on it, only ends the trace: the answer it would give
     // is not judged, since the pupil could not see the array being judged.
+    // A press given to the canvas itself (not through the view over it) does the same, and
+    // its release is not the canvas's click either.
     if (watched == form_->Picture1) {
+        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
+            swallowRelease_ = bool(trace_);
+            if (!trace_) return false;
+            end();
+            return true;
+        }
+        if (type == QEvent::MouseButtonRelease && swallowRelease_) {
+            swallowRelease_ = false;
+            return true;
+        }
         if (type != QEvent::KeyPress || !trace_ || !used) return false;
         end();
         return true;

@@ -93,4 +93,5 @@ private:
     TraceView *view_;
     LineBand *band_;
     QLabel *bandImage_ = nullptr;  // the image view the band lies on
+    bool swallowRelease_ = false;  // a canvas press ended the trace: its release is ours too
 };

@@ -17,6 +17,8 @@
 #include "monkey/Monkey.h"
 #include "monkey/Oracle.h"
 #include "support/TestSupport.h"
+#include "trace/Listings.h"
+#include "trace/TracePlayer.h"
 
 namespace monkey {
 
@@ -112,6 +114,18 @@ struct Checker::Hooks : QObject {
     int keyHeld = 0;                    // the canvas key whose release should click
     std::optional<int> cursorExpected;  // where the cursor should stand after the event
     int pressEvents = 0, pressSignals = 0, clicksExpected = 0, insideReleases = 0, clicks = 0;
+    // The whole window before an event that must leave it alone: a step player's event, or
+    // a press on the canvas while a trace runs (it only ends the trace).
+    struct Kept {
+        QByteArray wb;  // byte for byte
+        Random rng;
+        QString label1, label2, console;
+        QImage canvas;
+        bool endsTrace;
+    };
+    std::optional<Kept> kept;
+    int viewReleases = 0;  // releases the player's view over the canvas received
+    long traceEvents = 0, traceSteps = 0;
     // Totals over the run, to show what the stream reached.
     std::vector<long> handlerRuns = std::vector<long>(std::size_t(clickableCount()));
     long pressesSeen = 0, rights = 0, wrongs = 0, scores = 0, canvasClicks = 0, keyPresses = 0,
@@ -138,8 +152,12 @@ struct Checker::Hooks : QObject {
         if (!fault) fault = Failure{-1, check, detail};
     }
 
-    bool eventFilter(QObject *, QEvent *event) override {
+    bool eventFilter(QObject *watched, QEvent *event) override {
         const QEvent::Type t = event->type();
+        if (watched != form.Picture1) {  // the step player's view over the canvas
+            viewReleases += t == QEvent::MouseButtonRelease;
+            return false;
+        }
         if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick) {
             keyHeld = 0;
             auto *me = static_cast<QMouseEvent *>(event);
@@ -360,7 +378,8 @@ QString Checker::summary() const {
                     .arg(h.handlerRuns[std::size_t(n)]);
     return QStringLiteral(
                "handlers%1; canvas presses %2 (right %3, wrong %4, scores %5), "
-               "canvas clicks %6; from the keyboard %7 presses, %8 cursor keys")
+               "canvas clicks %6; from the keyboard %7 presses, %8 cursor keys; step player "
+               "events %9, the furthest step %10")
         .arg(runs)
         .arg(h.pressesSeen)
         .arg(h.rights)
@@ -368,11 +387,36 @@ QString Checker::summary() const {
         .arg(h.scores)
         .arg(h.canvasClicks)
         .arg(h.keyPresses)
-        .arg(h.cursorMoves);
+        .arg(h.cursorMoves)
+        .arg(h.traceEvents)
+        .arg(h.traceSteps);
+}
+
+void Checker::beforeEvent(const Event &e) {
+    beforeEvent();
+    Hooks &h = *hooks_;
+    const TracePlayer *p = form_.tracePlayer;
+    const bool tracing = p && p->listing() != 0;
+    const bool canvasPress = e.kind == Kind::CanvasPress || e.kind == Kind::CanvasEdge;
+    if (e.kind == Kind::Trace || (tracing && canvasPress)) {
+        h.kept =
+            Hooks::Kept{QByteArray(reinterpret_cast<const char *>(&form_.wb), sizeof(Workbench)),
+                        form_.rng,
+                        form_.Label1->text(),
+                        form_.Label2->text(),
+                        form_.consoleText(),
+                        form_.Picture1->image(),
+                        tracing && canvasPress};
+        h.traceEvents += e.kind == Kind::Trace;
+    }
 }
 
 void Checker::beforeEvent() {
     Hooks &h = *hooks_;
+    h.kept.reset();
+    h.viewReleases = 0;
+    if (QWidget *view = form_.Picture1->findChild<QWidget *>(QStringLiteral("TraceView")))
+        view->installEventFilter(&h);
     h.before = h.reference = form_.wb;
     h.handlers.clear();
     h.fault.reset();
@@ -385,6 +429,30 @@ std::optional<Failure> Checker::afterEvent() {
     Hooks &h = *hooks_;
     h.pressHandledCountCheck();
     if (h.fault) return h.fault;
+    if (h.kept) {
+        const Hooks::Kept &k = *h.kept;
+        auto fail = [](const QString &detail) {
+            return Failure{-1, QStringLiteral("step player"), detail};
+        };
+        if (QByteArray(reinterpret_cast<const char *>(&form_.wb), sizeof(Workbench)) != k.wb)
+            return fail(QStringLiteral("the Workbench changed"));
+        Random was = k.rng, now = form_.rng;
+        for (int n = 0; n < 3; ++n)
+            if (was.next() != now.next()) return fail(QStringLiteral("the generator moved"));
+        if (form_.Label1->text() != k.label1 || form_.Label2->text() != k.label2)
+            return fail(QStringLiteral("Label1 or Label2 changed"));
+        if (form_.consoleText() != k.console) return fail(QStringLiteral("the console changed"));
+        if (form_.Picture1->image() != k.canvas)
+            return fail(QStringLiteral("the canvas image changed"));
+        if (k.endsTrace && h.viewReleases && form_.tracePlayer->listing() != 0)
+            return fail(QStringLiteral("a press on the canvas left the trace running"));
+        if (form_.tracePlayer)
+            h.traceSteps = std::max<long>(h.traceSteps, form_.tracePlayer->step());
+    }
+    // Using any of the program's own controls ends a trace before the control acts.
+    if (!h.handlers.empty() && form_.tracePlayer && form_.tracePlayer->listing() != 0)
+        return Failure{-1, QStringLiteral("step player"),
+                       QStringLiteral("%1 ran and the trace goes on").arg(h.handlers.back())};
     if (h.cursorExpected && form_.Picture1->cursorPosition() != *h.cursorExpected)
         return Failure{-1, QStringLiteral("keyboard cursor"),
                        QStringLiteral("the cursor at %1, expected at %2")
@@ -500,6 +568,42 @@ std::optional<Failure> Checker::checkState() {
                                   .arg(c.height())
                                   .arg(W)
                                   .arg(H));
+    // The step player stands under the listing on show and nowhere else; a trace runs on the
+    // current array, on the listing on show, and shows over the canvas and the listing.
+    if (const TracePlayer *p = f.tracePlayer) {
+        const int shown = f.HScroll1->value();
+        const bool listingShown = shown >= 1 && shown <= listings::kCount;
+        if (p->isVisibleTo(&form_) != listingShown)
+            return fail("step player", QStringLiteral("panel visible %1 at scroll value %2")
+                                           .arg(p->isVisibleTo(&form_))
+                                           .arg(shown));
+        const QWidget *view = f.Picture1->findChild<QWidget *>(QStringLiteral("TraceView"));
+        const QWidget *band = f.findChild<QWidget *>(QStringLiteral("TraceBand"));
+        const bool tracing = p->listing() != 0;
+        if (!view || !band || view->isVisibleTo(&form_) != tracing ||
+            band->isVisibleTo(&form_) != tracing)
+            return fail("step player", QStringLiteral("overlays shown %1, %2 with listing %3")
+                                           .arg(view && view->isVisibleTo(&form_))
+                                           .arg(band && band->isVisibleTo(&form_))
+                                           .arg(p->listing()));
+        if (tracing) {
+            std::vector<double> traced;
+            for (const QVariant &v : p->values()) traced.push_back(v.toDouble());
+            const int lines = int(listings::listing(p->listing()).lines.size());
+            if (p->listing() != shown || p->step() < 1 || p->step() > p->steps() || p->line() < 1 ||
+                p->line() > lines || sorted(traced) != sorted(currentValues(wb)))
+                return fail("step player",
+                            QStringLiteral("listing %1 (scroll %2), step %3 of %4, line %5, "
+                                           "%6 values for an array of %7")
+                                .arg(p->listing())
+                                .arg(shown)
+                                .arg(p->step())
+                                .arg(p->steps())
+                                .arg(p->line())
+                                .arg(traced.size())
+                                .arg(currentValues(wb).size()));
+        }
+    }
     const double consolePoints = f.console.font().pointSizeF();
     if (consolePoints != 10 && consolePoints != 20)
         return fail("layout", QStringLiteral("console font %1").arg(consolePoints));
@@ -528,7 +632,7 @@ std::optional<Failure> run(const std::vector<Event> &events, std::uint64_t progr
     for (std::size_t n = 0; n < events.size(); ++n) {
         const Event &e = events[n];
         if (trace) qInfo("event %zu: %s", n, qPrintable(describe(e)));
-        checker.beforeEvent();
+        checker.beforeEvent(e);
 
         perform(form, e);
         // Paints now and then, so the paint handlers run too without costing every event.

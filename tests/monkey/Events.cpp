@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMouseEvent>
+#include <QSlider>
 #include <QTest>
 #include <QWindow>
 #include <cmath>
@@ -28,9 +29,28 @@ const Qt::Key kFocusKeys[] = {Qt::Key_Space, Qt::Key_Space,  Qt::Key_Space,   Qt
                               Qt::Key_Right, Qt::Key_Return, Qt::Key_Home,    Qt::Key_End};
 // The canvas's keys: the cursor's moves, the presses, the score (C in either layout) and,
 // with Control, a C that is not the score.
-const Qt::Key kCanvasKeys[] = {Qt::Key_Left,  Qt::Key_Right, Qt::Key_Up,        Qt::Key_Down,
-                               Qt::Key_Home,  Qt::Key_End,   Qt::Key_Right,     Qt::Key_Return,
+const Qt::Key kCanvasKeys[] = {Qt::Key_Left,  Qt::Key_Right, Qt::Key_Up,      Qt::Key_Down,
+                               Qt::Key_Home,  Qt::Key_End,   Qt::Key_Right,   Qt::Key_Return,
                                Qt::Key_Enter, Qt::Key_Space, Qt::Key(0x0421), Qt::Key_C};
+// The step player's actions: its buttons (clicked through the window), its keys (on the
+// focused player control), its speed, and a wait that lets a playing trace step on.
+enum TraceAction {
+    TraceFirst,
+    TraceBack,
+    TracePlay,
+    TraceStep,
+    TraceLast,
+    TracePass,
+    TraceSlowest,
+    TraceFastest,
+    TraceWait,
+    TraceKeys  // then one per key of kTraceKeys
+};
+const char *const kTraceButtons[] = {"TraceFirst", "TraceBack", "TracePlay",
+                                     "TraceStep",  "TraceLast", "TracePass"};
+const Qt::Key kTraceKeys[] = {Qt::Key_Space, Qt::Key_Left, Qt::Key_Right, Qt::Key_Home,
+                              Qt::Key_End,   Qt::Key_Plus, Qt::Key_Minus, Qt::Key_Escape};
+constexpr int kTraceActions = TraceKeys + int(std::size(kTraceKeys));
 // Offsets from a target point, in world units: the box edges, just inside and just outside.
 const double kEdgeOffsets[] = {-1, 1, -1.001, 1.001, -0.999, 0.999, 0, -2, 2};
 // Where the release of a canvas press goes.
@@ -185,9 +205,12 @@ Event randomEvent(std::mt19937_64 &gen) {
         e.a = pick(gen, kCanvasKeys);
         e.b = uniform(gen, 0, 3) != 0;
         e.c = uniform(gen, 0, 5) == 0;
-    } else {
+    } else if (uniform(gen, 0, 2) == 0) {
         e.kind = Kind::Resize;
         randomSize(gen, e);
+    } else {
+        e.kind = Kind::Trace;
+        e.a = uniform(gen, 0, kTraceActions - 1);
     }
     return e;
 }
@@ -250,6 +273,14 @@ QString describe(const Event &e) {
             return QStringLiteral("key %1 on the focused widget").arg(int(kFocusKeys[e.a]), 0, 16);
         case Kind::Resize:
             return QStringLiteral("resize to %1 x %2 px").arg(e.a).arg(e.b);
+        case Kind::Trace:
+            if (e.a < TraceSlowest)
+                return QStringLiteral("click %1").arg(QLatin1String(kTraceButtons[e.a]));
+            if (e.a == TraceSlowest || e.a == TraceFastest)
+                return QStringLiteral("TraceSpeed to %1").arg(e.a == TraceSlowest ? 1 : 50);
+            if (e.a == TraceWait) return QStringLiteral("wait for the step player");
+            return QStringLiteral("key %1 on the step player")
+                .arg(int(kTraceKeys[e.a - TraceKeys]), 0, 16);
         case Kind::CanvasKey:
             return QStringLiteral("key %1%2 on the focused widget%3%4")
                 .arg(kCanvasKeys[e.a] == Qt::Key_C ? QStringLiteral("Ctrl+") : QString())
@@ -333,6 +364,27 @@ QPointF edgeTarget(const Form1 &form, int target) {
 
 void perform(Form1 &form, const Event &e) {
     QWindow *window = form.windowHandle();
+    if (e.kind == Kind::Trace) {
+        QWidget *player = form.findChild<QWidget *>(QStringLiteral("TracePlayer"));
+        if (!player || !player->isVisible() || player->height() == 0) return;
+        if (e.a < TraceSlowest) {
+            QWidget *b = player->findChild<QWidget *>(QLatin1String(kTraceButtons[e.a]));
+            if (b->isVisible() && !b->size().isEmpty())
+                windowClick(window, inWindow(b, QPointF(b->width() / 2.0, b->height() / 2.0)));
+        } else if (e.a == TraceSlowest || e.a == TraceFastest) {
+            player->findChild<QSlider *>(QStringLiteral("TraceSpeed"))
+                ->setValue(e.a == TraceSlowest ? 1 : 50);
+        } else if (e.a == TraceWait) {
+            QTest::qWait(25);
+        } else {
+            QWidget *focus = QApplication::focusWidget();
+            QWidget *target = focus && focus->parentWidget() == player
+                                  ? focus
+                                  : player->findChild<QWidget *>(QStringLiteral("TracePlay"));
+            QTest::keyClick(target, kTraceKeys[e.a - TraceKeys]);
+        }
+        return;
+    }
     Canvas *canvas = form.Picture1;
     const QSizeF canvasSize = canvas->size();
     switch (e.kind) {
@@ -453,6 +505,8 @@ void perform(Form1 &form, const Event &e) {
         case Kind::Resize:
             form.resize(e.a, e.b);
             break;
+        case Kind::Trace:
+            break;  // above
         case Kind::CanvasKey: {
             // Keys reach a widget of the active window only. A window shrunk to nothing loses
             // that and, shown again, is not told it has it back: give it back first.
@@ -466,8 +520,10 @@ void perform(Form1 &form, const Event &e) {
             // QTest knows no Cyrillic keys: those go as the keyboard sends them.
             auto send = [&](QWidget *to, QEvent::Type type) {
                 if (key < 0x400 || key > 0x4FF) {
-                    if (type == QEvent::KeyPress) QTest::keyPress(to, key, mods);
-                    else QTest::keyRelease(to, key, mods);
+                    if (type == QEvent::KeyPress)
+                        QTest::keyPress(to, key, mods);
+                    else
+                        QTest::keyRelease(to, key, mods);
                     return;
                 }
                 QKeyEvent ke(type, key, mods, QString(QChar(key).toLower()));

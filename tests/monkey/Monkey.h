@@ -48,6 +48,8 @@ enum class Kind : std::uint8_t {
     Resize,        // a, b: width and height in pixels
     CanvasKey,     // a: index into the canvas's keys; b: 1 gives the canvas the focus first,
                    // as Tab does; c: 1 holds the key down over a Right
+    Trace,         // a: index into the step player's actions (its buttons through the window,
+                   // its keys, its speed, a wait for its timer); nothing while it does not show
 };
 
 struct Event {
@@ -79,6 +81,9 @@ public:
     explicit Checker(Form1 &form);
     ~Checker();
     void beforeEvent();
+    // The same, knowing the event: a step player's event, and a press on the canvas during a
+    // trace, must leave the whole window as it was.
+    void beforeEvent(const Event &e);
     // The first broken invariant, if any.
     std::optional<Failure> afterEvent();
     // The whole-window invariants alone, on the window as it stands.
