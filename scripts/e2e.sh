@@ -2,7 +2,8 @@
 # End to end on a real X server: installs the program from a build directory into a
 # temporary prefix, starts it under Xvfb and clicks its buttons where a pupil would, checking
 # the window's pixels after each step.
-# Usage: scripts/e2e.sh [BUILD_DIR]   (default: build; the program must be built there)
+# Usage: scripts/e2e.sh [BUILD_DIR]   (default: build; the program and the places program
+# tests/arraylab_places, which says where the controls stand, must be built there)
 # E2E_KEEP=DIR keeps the screenshots of every step in DIR.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -2,7 +2,8 @@
 # Makes the README's screenshots under Xvfb, clicking the program's buttons as a pupil would:
 # docs/start.png (at start), docs/grid.png (a sorted grid with "Линии" on), docs/help.png
 # (help picture 3 beside a plotted array) and docs/start@2x.png (at start, scale factor 2).
-# Usage: scripts/screenshots.sh [BUILD_DIR]   (default: build; the program must be built there)
+# Usage: scripts/screenshots.sh [BUILD_DIR]   (default: build; the program and the places program
+# tests/arraylab_places, which says where the controls stand, must be built there)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
