@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 #include "canvas/Colour.h"
@@ -435,6 +436,53 @@ private slots:
         const QString scrollHere = QCoreApplication::translate("QScrollBar", "Scroll here");
         QVERIFY2(scrollHere.contains(QRegularExpression(QStringLiteral("[а-яА-Я]"))),
                  qPrintable(scrollHere));
+    }
+
+    // The two columns share their captions; the descriptions tell a screen reader which
+    // array each button works on.
+    void theTwoColumnsAreToldApart() {
+        Form1 form;
+        const QList<QPushButton *> line = {form.Command1,  form.Command4,  form.Command5,
+                                           form.Command11, form.Command14, form.Command15};
+        const QList<QPushButton *> grid = {form.Command6,  form.Command9,  form.Command10,
+                                           form.Command13, form.Command12, form.Command16};
+        QSet<QString> said;
+        for (QPushButton *b : line + grid) {
+            const QString d = accessibleOf(b)->text(QAccessible::Description);
+            QVERIFY2(d.contains(line.contains(b) ? QStringLiteral("одномерн")
+                                                 : QStringLiteral("двумерн")),
+                     qPrintable(b->objectName() + ": " + d));
+            said << accessibleOf(b)->text(QAccessible::Name) + QLatin1Char('|') + d;
+        }
+        QCOMPARE(said.size(), line.size() + grid.size());
+        QCOMPARE(accessibleOf(form.Command9)->text(QAccessible::Name), text(Text::SearchMin));
+    }
+
+    // A shown help picture's description is its listing, line by line.
+    void aShownListingReadsAsText_data() {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<QString>("aLine");
+        QTest::newRow("minimum search") << 1 << 10 << "If a(i) <= min Then";
+        QTest::newRow("maximum search") << 2 << 10 << "Print \"max=\"; max";
+        QTest::newRow("ascending sort") << 3 << 14 << "If a(i) >= a(i + 1) Then";
+        QTest::newRow("descending sort") << 4 << 14 << "If a(i) <= a(i + 1) Then";
+    }
+    void aShownListingReadsAsText() {
+        QFETCH(int, value);
+        QFETCH(int, lines);
+        QFETCH(QString, aLine);
+        Form1 form;
+        QVERIFY(testsupport::showAndWait(form));
+        form.HScroll1->setValue(value);
+        QLabel *images[] = {form.Image1, form.Image2, form.Image3, form.Image4};
+        QLabel *image = images[value - 1];
+        QVERIFY(image->isVisible());
+        const QStringList read =
+            accessibleOf(image)->text(QAccessible::Description).split(QLatin1Char('\n'));
+        QCOMPARE(read.size(), lines);
+        QVERIFY2(read.contains(aLine), qPrintable(read.join(QStringLiteral(" / "))));
+        QVERIFY(read.first().endsWith(QStringLiteral("= a(1)")));
     }
 
     void theScrollBarShowsItsFocus() {

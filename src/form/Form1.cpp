@@ -180,6 +180,7 @@ void Form1::createControls() {
     // what they show.
     HScroll1->setAccessibleName(QString::fromUtf8(Text::HelpScrollName));
     Picture1->setAccessibleName(QString::fromUtf8(Text::CanvasName));
+    describeControls();
     Image1->setAccessibleName(QString::fromUtf8(Text::HelpMin));
     Image2->setAccessibleName(QString::fromUtf8(Text::HelpMax));
     Image3->setAccessibleName(QString::fromUtf8(Text::HelpSortUp));

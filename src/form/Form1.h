@@ -146,6 +146,7 @@ protected:
 
 private:
     void createControls();             // from the design table (Design.cpp), setting each member
+    void describeControls();           // which array each button works on (Accessible.cpp)
     void connectEvents();              // the event table
     void showHelpPicture(QLabel *image, int number);  // loads a picture when first shown
     std::array<QLabel *, 4> images() const { return {Image4, Image3, Image2, Image1}; }

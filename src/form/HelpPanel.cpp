@@ -1,9 +1,11 @@
 // "Вопрос1" and the scroll bar with the four help pictures.
 
 #include <QPixmap>
+#include <QStringList>
 
 #include "form/Form1.h"
 #include "form/Texts.h"
+#include "trace/Listings.h"
 #include "trace/TracePlayer.h"
 
 namespace {
@@ -46,6 +48,11 @@ void Form1::showHelpPicture(QLabel *image, int number) {
         QPixmap picture(QStringLiteral(":/pictures/help%1.png").arg(number));
         picture.setDevicePixelRatio(kPictureScale);
         image->setPixmap(picture);
+        // The listing as text, for those who cannot see the picture.
+        QStringList lines;
+        for (const listings::ListingLine &line : listings::listing(number).lines)
+            lines << line.text;
+        image->setAccessibleDescription(lines.join(QLatin1Char('\n')));
     }
     image->setVisible(true);
 }

@@ -76,6 +76,19 @@ inline constexpr char PlotLine[] =
 inline constexpr char PlotGrid[] =
     "двумерный массив, 100 точек. Стрелки влево и вправо, Home и End выбирают точку, "
     "стрелки вверх и вниз — на 10 точек, Enter или пробел — ответ, клавиша С — счёт";
+// What each button of the two columns does, for screen readers: the captions are alike.
+inline constexpr char DescribeSearchMin1[] = "Поиск минимума в одномерном массиве";
+inline constexpr char DescribeSearchMax1[] = "Поиск максимума в одномерном массиве";
+inline constexpr char DescribeSearchMin2[] = "Поиск минимума в двумерном массиве";
+inline constexpr char DescribeSearchMax2[] = "Поиск максимума в двумерном массиве";
+inline constexpr char DescribeSort1Up[] = "Сортировка одномерного массива по возрастанию";
+inline constexpr char DescribeSort1Down[] = "Сортировка одномерного массива по убыванию";
+inline constexpr char DescribeSort2Up[] = "Сортировка двумерного массива по возрастанию";
+inline constexpr char DescribeSort2Down[] = "Сортировка двумерного массива по убыванию";
+inline constexpr char DescribePlot1[] = "Нарисовать график одномерного массива заново";
+inline constexpr char DescribePlot2[] = "Нарисовать график двумерного массива ещё раз";
+inline constexpr char DescribeArray1[] = "Новый одномерный массив из 10 случайных чисел";
+inline constexpr char DescribeArray2[] = "Новый двумерный массив 10 на 10 из случайных чисел";
 // Where the keyboard cursor stands: its place, the number of points, the value there.
 inline constexpr char CursorAt[] = "точка %1 из %2, значение %3";
 
