@@ -167,6 +167,9 @@ private slots:
             click("Command6"), click("Command9"), click("Command10"), click("Command13"),
             click("Command12"), click("Command7"), click("Command3"), click("Command16"),
             click("Check1"), aim(1, -1, 1), aim(0, 0, 0), {Kind::CanvasPress, 0, 0, 2, 0.1, 0.9},
+            // the teacher's menu: an array pasted in, a spoilt one refused, a copy
+            {Kind::ArrayInput, 1, 0, 1, 0, 0, 0, 5}, {Kind::ArrayInput, 2, 1, 2, 0, 0, 0, 6},
+            {Kind::ArrayInput, 3, 2}, {Kind::ArrayInput, 1, 1, 4, 0, 0, 1, 7},
             // the keyboard, both size classes, an empty window, and the reset
             {Kind::KeyOnFocus, 4}, {Kind::KeyOnFocus, 0}, {Kind::Resize, 1334, 700},
             {Kind::Resize, 0, 0}, {Kind::Resize, 1012, 548}, click("Command8")};

@@ -2,6 +2,7 @@
 // event set off: which click handlers ran, and what each press on the canvas should have done.
 
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QRegularExpression>
@@ -10,6 +11,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "form/Design.h"
 #include "form/Form1.h"
@@ -92,6 +94,68 @@ bool sameGrid(const Workbench &a, const Workbench &b) {
             if (a.Array2[i][j] != b.Array2[i][j]) return false;
     return true;
 }
+
+// Every field, bit for bit.
+bool sameWorkbench(const Workbench &a, const Workbench &b) {
+    auto same = [](const auto &x, const auto &y) { return std::memcmp(&x, &y, sizeof x) == 0; };
+    return same(a.Array1, b.Array1) && same(a.MinValue, b.MinValue) &&
+           same(a.MaxValue, b.MaxValue) && same(a.SwapTemp, b.SwapTemp) && same(a.PlotX, b.PlotX) &&
+           same(a.PlotY, b.PlotY) && same(a.NextX, b.NextX) && same(a.NextY, b.NextY) &&
+           same(a.Array2, b.Array2) && same(a.SortPresses, b.SortPresses) &&
+           same(a.FoundIndex, b.FoundIndex) && same(a.Span, b.Span) && same(a.Shift, b.Shift) &&
+           same(a.MinIndex, b.MinIndex) && same(a.MaxIndex, b.MaxIndex) &&
+           same(a.CorrectCount, b.CorrectCount) && same(a.ErrorCount, b.ErrorCount) &&
+           same(a.SeriesColour, b.SeriesColour) && a.Array1Active == b.Array1Active &&
+           a.Array2Active == b.Array2Active && a.MarkMin == b.MarkMin && a.MarkMax == b.MarkMax &&
+           a.Question1Shown == b.Question1Shown;
+}
+
+// What a menu or dialog event did against what it should have done.
+std::optional<Failure> checkInput(const Form1 &form, const InputIntent &intent) {
+    auto fail = [](const char *detail) {
+        return std::optional<Failure>(
+            Failure{-1, QStringLiteral("array input"), QString::fromUtf8(detail)});
+    };
+    if (QApplication::activePopupWidget() || QApplication::activeModalWidget())
+        return fail("a menu or dialog is left open");
+    if (intent.menuShown != intent.menuExpected)
+        return fail(intent.menuExpected ? "the menu did not open"
+                                        : "a menu opened off the surface");
+    // A right press on a control is that control's own, checked as every press is.
+    if (!intent.menuShown) return std::nullopt;
+    if (intent.dialogShown != intent.dialogExpected) return fail("the dialog did not open");
+    if (QApplication::clipboard()->text() != intent.clipboard)
+        return fail("the clipboard does not hold the array as the console lists it");
+    const Workbench &now = form.wb;
+    if (!intent.installs) {
+        if (!sameWorkbench(now, intent.wb))
+            return fail("a menu or dialog event that installs nothing changed the Workbench");
+        if (form.consoleText() != intent.console)
+            return fail("a menu or dialog event that installs nothing changed the console");
+        if (form.Picture1->image() != intent.canvas)
+            return fail("a menu or dialog event that installs nothing changed the canvas");
+        return std::nullopt;
+    }
+    const std::vector<double> &v = *intent.installs;
+    if (now.Array2Active != intent.grid || now.Array1Active == intent.grid ||
+        currentValues(now) != v)
+        return fail("OK did not make the typed values the current array");
+    // The quiz targets: the last of equal extremes, counted from 1.
+    int lo = 0, hi = 0;
+    for (int p = 0; p < int(v.size()); ++p) {
+        if (v[size_t(p)] <= v[size_t(lo)]) lo = p;
+        if (v[size_t(p)] >= v[size_t(hi)]) hi = p;
+    }
+    if (now.MinIndex != lo + 1 || now.MaxIndex != hi + 1 || !now.MarkMax || now.MarkMin)
+        return fail("OK did not remember the extremes as a new array does");
+    if (form.consoleText() != listingOf(v) || now.SortPresses != 1 ||
+        form.Label1->text() != text(intent.grid ? Text::Array2Made : Text::Array1Made) ||
+        !form.Label2->text().isEmpty() || form.HScroll1->value() != 0)
+        return fail("OK did not print and announce the array as a new array does");
+    if (now.CorrectCount != intent.wb.CorrectCount || now.ErrorCount != intent.wb.ErrorCount)
+        return fail("OK changed the quiz counts");
+    return std::nullopt;
+}
 }  // namespace
 
 struct Checker::Hooks : QObject {
@@ -130,6 +194,7 @@ struct Checker::Hooks : QObject {
     std::vector<long> handlerRuns = std::vector<long>(std::size_t(clickableCount()));
     long pressesSeen = 0, rights = 0, wrongs = 0, scores = 0, canvasClicks = 0, keyPresses = 0,
          cursorMoves = 0;
+    long menus = 0, dialogs = 0, installs = 0, copies = 0;  // the teacher's menu and dialog
 
     explicit Hooks(Form1 &f) : form(f), startColour(f.Picture1->foreColour()) {
         form.Picture1->installEventFilter(this);
@@ -379,7 +444,7 @@ QString Checker::summary() const {
     return QStringLiteral(
                "handlers%1; canvas presses %2 (right %3, wrong %4, scores %5), "
                "canvas clicks %6; from the keyboard %7 presses, %8 cursor keys; step player "
-               "events %9, the furthest step %10")
+               "events %9, the furthest step %10; the menu %11")
         .arg(runs)
         .arg(h.pressesSeen)
         .arg(h.rights)
@@ -389,7 +454,12 @@ QString Checker::summary() const {
         .arg(h.keyPresses)
         .arg(h.cursorMoves)
         .arg(h.traceEvents)
-        .arg(h.traceSteps);
+        .arg(h.traceSteps)
+        .arg(QStringLiteral("%1 times, %2 dialogs, %3 arrays installed, %4 copies")
+                 .arg(h.menus)
+                 .arg(h.dialogs)
+                 .arg(h.installs)
+                 .arg(h.copies));
 }
 
 void Checker::beforeEvent(const Event &e) {
@@ -453,6 +523,24 @@ std::optional<Failure> Checker::afterEvent() {
     if (!h.handlers.empty() && form_.tracePlayer && form_.tracePlayer->listing() != 0)
         return Failure{-1, QStringLiteral("step player"),
                        QStringLiteral("%1 ran and the trace goes on").arg(h.handlers.back())};
+    // Nothing the pupil can do leaves a menu or a dialog over the window.
+    if (QApplication::activePopupWidget() || QApplication::activeModalWidget())
+        return Failure{-1, QStringLiteral("left open"),
+                       QStringLiteral("%1 is still open")
+                           .arg(QApplication::activePopupWidget()
+                                    ? QApplication::activePopupWidget()->objectName()
+                                    : QApplication::activeModalWidget()->objectName())};
+    if (inputIntent) {
+        const InputIntent intent = std::move(*inputIntent);
+        inputIntent.reset();
+        if (auto f = checkInput(form_, intent)) return f;
+        h.menus += intent.menuShown;
+        h.dialogs += intent.dialogShown;
+        h.installs += intent.installs.has_value();
+        h.copies += intent.copied;
+        // The dialog's OK makes an array as the buttons do, without running their handlers.
+        if (intent.installs) return checkState();
+    }
     if (h.cursorExpected && form_.Picture1->cursorPosition() != *h.cursorExpected)
         return Failure{-1, QStringLiteral("keyboard cursor"),
                        QStringLiteral("the cursor at %1, expected at %2")

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QSlider>
 #include <QTest>
@@ -197,9 +198,18 @@ Event randomEvent(std::mt19937_64 &gen) {
         // Mostly over the scroll bar, which is what a wheel moves here.
         e.x = uniform(gen, 0, 1) ? -1 : fraction(gen);
         e.y = fraction(gen);
-    } else if (r < 93) {
+    } else if (r < 91) {
         e.kind = Kind::KeyOnFocus;
         e.a = pick(gen, kFocusKeys);
+    } else if (r < 93) {
+        e.kind = Kind::ArrayInput;
+        e.a = uniform(gen, 0, 3);
+        e.b = uniform(gen, 0, 9) < 7 ? uniform(gen, 0, 1) : uniform(gen, 2, 3);
+        e.c = uniform(gen, 0, 4);
+        e.d = uniform(gen, 0, 9) < 6 ? 0 : uniform(gen, 1, 3);
+        e.s = static_cast<unsigned>(gen());
+        e.x = fraction(gen);
+        e.y = fraction(gen);
     } else if (r < 97) {
         e.kind = Kind::CanvasKey;
         e.a = pick(gen, kCanvasKeys);
@@ -281,6 +291,19 @@ QString describe(const Event &e) {
             if (e.a == TraceWait) return QStringLiteral("wait for the step player");
             return QStringLiteral("key %1 on the step player")
                 .arg(int(kTraceKeys[e.a - TraceKeys]), 0, 16);
+        case Kind::ArrayInput: {
+            const char *const opens[] = {"a right press at", "a right press on the bare surface",
+                                         "the menu key", "Shift+F10"};
+            const char *const picks[] = {"enter a line", "enter a grid", "copy", "Esc"};
+            const char *const fills[] = {"typed", "pasted", "spoilt", "as prefilled",
+                                         "the copy pasted back"};
+            const char *const leaves[] = {"OK", "Cancel", "Esc", "closed"};
+            return QStringLiteral("menu by %1%2: %3, %4 values (seed %5), %6")
+                .arg(QLatin1String(opens[e.a]), e.a == 0 ? QLatin1Char(' ') + at : QString(),
+                     QLatin1String(picks[e.b]), QLatin1String(fills[e.c]))
+                .arg(e.s)
+                .arg(QLatin1String(leaves[e.d]));
+        }
         case Kind::CanvasKey:
             return QStringLiteral("key %1%2 on the focused widget%3%4")
                 .arg(kCanvasKeys[e.a] == Qt::Key_C ? QStringLiteral("Ctrl+") : QString())
@@ -507,6 +530,9 @@ void perform(Form1 &form, const Event &e) {
             break;
         case Kind::Trace:
             break;  // above
+        case Kind::ArrayInput:
+            performArrayInput(form, e);
+            break;
         case Kind::CanvasKey: {
             // Keys reach a widget of the active window only. A window shrunk to nothing loses
             // that and, shown again, is not told it has it back: give it back first.
@@ -539,6 +565,10 @@ void perform(Form1 &form, const Event &e) {
             break;
         }
     }
+    // The menu key and Shift+F10 open the window's menu from every control but the canvas;
+    // the pupil who did not mean it closes it with Esc.
+    if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget()))
+        QTest::keyClick(menu, Qt::Key_Escape);
 }
 
 }  // namespace monkey

@@ -50,6 +50,11 @@ enum class Kind : std::uint8_t {
                    // as Tab does; c: 1 holds the key down over a Right
     Trace,         // a: index into the step player's actions (its buttons through the window,
                    // its keys, its speed, a wait for its timer); nothing while it does not show
+    ArrayInput,    // the window's menu: a opens it (0 a right press at x, y; 1 a right press
+                   // on the bare surface; 2 the menu key, 3 Shift+F10 on the focus), b picks
+                   // (0, 1 the dialog of the line or grid, 2 copy, 3 Esc), c fills the dialog
+                   // (0 typed, 1 pasted, 2 spoilt, 3 as prefilled, 4 the copy pasted back),
+                   // d leaves it (0 OK, 1 Cancel, 2 Esc, 3 closed); s seeds the values
 };
 
 struct Event {
@@ -57,6 +62,7 @@ struct Event {
     int a = 0, b = 0, c = 0;
     double x = 0, y = 0;
     int d = 0;
+    unsigned s = 0;
 };
 
 // One pseudo-random event; the same generator state gives the same event.
@@ -67,6 +73,10 @@ QString describe(const Event &e);
 // Performs one event on a shown window, through the same paths a pupil's mouse and keyboard
 // take (the window's input queue, or the widget for presses between whole pixels).
 void perform(Form1 &form, const Event &e);
+// The menu and dialog part of perform (ArrayInput.cpp).
+void performArrayInput(Form1 &form, const Event &e);
+// The menu and dialog part of perform (ArrayInput.cpp).
+void performArrayInput(Form1 &form, const Event &e);
 
 struct Failure {
     int index = -1;  // the event after which the check failed

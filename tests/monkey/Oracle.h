@@ -2,7 +2,9 @@
 // What the window should show, worked out apart from the program's own code: the current
 // array in plot order, where its points stand, and the quiz's verdict on a press.
 
+#include <QImage>
 #include <QPointF>
+#include <QString>
 #include <optional>
 #include <vector>
 
@@ -57,5 +59,31 @@ inline Verdict judge(const Workbench &wb, QPointF at, double slack) {
     // Right by the numbers, but only just (or just outside): either verdict may stand.
     return slack > 0 ? Verdict::EitherWay : Verdict::Right;
 }
+
+// The array as the console lists it: each value as a blank or a minus sign, its digits and a
+// blank, ten values to a line.
+inline QString listingOf(const std::vector<double> &values) {
+    QString text;
+    for (std::size_t n = 0; n < values.size(); ++n) {
+        if (n && n % 10 == 0) text += QLatin1Char('\n');
+        text += QLatin1Char(values[n] < 0 ? '-' : ' ') + QString::number(int(std::abs(values[n]))) +
+                QLatin1Char(' ');
+    }
+    return text;
+}
+
+// What an event on the window's menu and the input dialog should have done, worked out by
+// the event itself as it is performed, with the window as it stood before.
+struct InputIntent {
+    bool menuExpected = false, menuShown = false;
+    bool dialogShown = false, dialogExpected = false;
+    bool grid = false, copied = false;
+    std::optional<std::vector<double>> installs;  // what OK should have made the current array
+    std::optional<QString> clipboard;             // what the clipboard should hold after
+    Workbench wb;                                 // the window before the event
+    QString console;
+    QImage canvas;
+};
+inline std::optional<InputIntent> inputIntent;
 
 }  // namespace monkey
