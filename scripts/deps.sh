@@ -10,7 +10,8 @@ packages=(
 )
 if [ "${1:-}" = "--test" ]; then
   packages+=(xvfb x11-utils xdotool imagemagick libbenchmark-dev
-             desktop-file-utils appstream valgrind time)
+             desktop-file-utils appstream valgrind time
+             dbus-daemon at-spi2-core python3-pyatspi)
 fi
 
 missing=()

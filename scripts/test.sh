@@ -26,3 +26,6 @@ bash scripts/validate.sh build
 
 echo "== end to end on a real X server"
 bash scripts/e2e.sh build
+
+echo "== as a screen reader hears it, over the accessibility bus"
+bash scripts/atspi.sh build

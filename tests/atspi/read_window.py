@@ -1,0 +1,221 @@
+#!/usr/bin/python3
+"""Reads the running program through the accessibility bus as a screen reader does.
+
+Walks the window's tree (role, name and description of every object), presses "Массив1"
+through its action, reads the console, gives the canvas the focus, moves its cursor and
+answers from the keyboard, and listens to the events the toolkit sends on the bus meanwhile.
+Prints all it read and exits non-zero when something a screen reader needs is missing.
+
+Usage: read_window.py WINDOW_ID   (the X window, for the keys sent with xdotool)
+"""
+import re
+import subprocess
+import sys
+import time
+import warnings
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+# The interface getters are deprecated in favour of casts Python does not need.
+warnings.filterwarnings("ignore", category=DeprecationWarning)
+
+WINDOW = sys.argv[1]
+failures = []
+events = []
+
+
+def check(what, ok, detail=""):
+    print(("ok    " if ok else "FAIL  ") + what + (f"  ({detail})" if detail else ""))
+    if not ok:
+        failures.append(what)
+
+
+def role(obj):
+    return obj.get_role_name()
+
+
+def walk(obj, depth=0, out=None):
+    out = [] if out is None else out
+    out.append((depth, obj))
+    for n in range(obj.get_child_count()):
+        child = obj.get_child_at_index(n)
+        if child is not None:
+            walk(child, depth + 1, out)
+    return out
+
+
+def pump(seconds):
+    """Lets the bus deliver events for a while."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        while context.pending():
+            context.iteration(False)
+        time.sleep(0.02)
+
+
+def key(*names):
+    subprocess.run(["xdotool", "key", "--window", WINDOW, *names], check=True, timeout=10)
+    pump(0.6)
+
+
+def on_event(event):
+    """Keeps the event's type, its object's name and the new text: the value the event
+    carries, or else the object's text as it stands when the event arrives."""
+    source = event.source
+    name = source.get_name() if source is not None else ""
+    value = event.any_data
+    if hasattr(value, "get_value"):
+        value = value.get_value()
+    if not isinstance(value, str) or not value:
+        if event.type.endswith("accessible-description") and source is not None:
+            value = source.get_description()
+        elif event.type.endswith("accessible-name"):
+            value = name
+        else:
+            value = value if isinstance(value, str) else ""
+    events.append((event.type, name, value))
+
+
+def find_app(timeout):
+    desktop = Atspi.get_desktop(0)
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        for n in range(desktop.get_child_count()):
+            app = desktop.get_child_at_index(n)
+            if app is not None and app.get_name() == "arraylab":
+                for m in range(app.get_child_count()):
+                    window = app.get_child_at_index(m)
+                    if window is not None and window.get_name() == "Form1":
+                        return window
+        time.sleep(0.2)
+    return None
+
+
+def main():
+    Atspi.init()
+    listener = Atspi.EventListener.new(on_event)
+    for kind in ("object:property-change:accessible-description",
+                 "object:property-change:accessible-name", "object:text-changed",
+                 "object:state-changed:focused", "focus:"):
+        listener.register(kind)
+
+    window = find_app(30)
+    check("the program's window is on the accessibility bus", window is not None)
+    if window is None:
+        return 1
+
+    print("\n-- the window as a screen reader finds it")
+    tree = walk(window)
+    by_name = {}
+    for depth, obj in tree:
+        desc = obj.get_description()
+        print(f"{'  ' * depth}{role(obj)}: {obj.get_name()!r}" + (f" — {desc!r}" if desc else ""))
+        by_name.setdefault((role(obj), obj.get_name()), []).append(obj)
+    print()
+
+    buttons = [obj for _, obj in tree if role(obj) == "push button"]
+    check("every button has a name", buttons and all(b.get_name() for b in buttons),
+          f"{len(buttons)} buttons")
+    told = {(b.get_name(), b.get_description()) for b in buttons}
+    check("every button is told apart by its name and description", len(told) == len(buttons),
+          f"{len(told)} of {len(buttons)}")
+    for caption in ("Поиск min", "Поиск max"):
+        pair = sorted(b.get_description() for b in buttons if b.get_name() == caption)
+        check(f"the two \"{caption}\" buttons say which array", len(pair) == 2 and
+              "одномерн" in pair[1] and "двумерн" in pair[0], " / ".join(pair))
+    check("the check box is there", ("check box", "Линии") in by_name)
+    check("the scroll bar has a name", any(role(o) == "scroll bar" and o.get_name()
+                                           for _, o in tree))
+    canvas = next((o for _, o in tree if o.get_name() == "График массива"), None)
+    check("the canvas is a named picture", canvas is not None and role(canvas) in
+          ("image", "picture", "graphic"), role(canvas) if canvas else "")
+    console = next((o for _, o in tree if role(o) == "static" or role(o) == "label"
+                    if o.get_name() == "Значения массива и результаты поиска"), None)
+    check("the console is there", console is not None)
+
+    print("\n-- Массив1, pressed through its action")
+    array1 = by_name.get(("push button", "Массив1"), [None])[0]
+    action = array1.get_action_iface() if array1 else None
+    check("Массив1 has an action", action is not None and action.get_n_actions() > 0)
+    if action is not None:
+        action.do_action(0)
+    pump(1.0)
+    text = console.get_description() if console else ""
+    print(f"console: {text!r}")
+    check("the console reads the ten printed values", re.fullmatch(r"(?:[ -]\d+ ){10}", text)
+          is not None)
+    label1 = next((o for _, o in walk(window) if o.get_name().startswith("Локализация")), None)
+    print(f"Label1: {label1.get_name() if label1 else None!r}")
+
+    print("\n-- the canvas from the keyboard")
+    subprocess.run(["xdotool", "windowfocus", "--sync", WINDOW], check=False, timeout=10)
+    pump(0.5)
+    component = canvas.get_component_iface() if canvas else None
+    focused = component.grab_focus() if component else False
+    pump(0.8)
+    check("the canvas takes the focus", focused and canvas.get_state_set().contains(
+        Atspi.StateType.FOCUSED))
+    events.clear()
+    key("Right")
+    key("Right")
+    said = [v for t, n, v in events if t.endswith("accessible-description") and
+            n == "График массива"]
+    print(f"canvas description events: {said}")
+    check("the cursor is announced by a description change on the focused canvas",
+          any(re.fullmatch(r"точка 2 из 10, значение -?\d+", v) for v in said))
+    events.clear()
+    key("Return")
+    said = [v for t, n, v in events if t.endswith("accessible-description") and
+            n == "График массива"]
+    verdicts = [v for t, n, v in events if t.endswith("accessible-name") and
+                v in ("Верно", "Ошибка")]
+    print(f"canvas description events: {said}")
+    print(f"name events with a verdict: {verdicts}")
+    check("the keyboard verdict is announced on the focused canvas",
+          any(re.fullmatch(r"(Верно|Ошибка)\. точка 2 из 10, значение -?\d+", v) for v in said))
+    check("Label2 names the verdict too", bool(verdicts))
+    key("Cyrillic_es")  # С: the score
+    said = [v for t, n, v in events if t.endswith("accessible-description") and
+            n == "График массива"]
+    check("the score is announced on the focused canvas",
+          any(v.startswith("Правильных ответов") for v in said), said[-1] if said else "")
+
+    print("\n-- the step player under the first help listing")
+    scroll = next((o for _, o in walk(window) if role(o) == "scroll bar"), None)
+    value = scroll.get_value_iface() if scroll else None
+    check("the scroll bar has a value to set", value is not None)
+    if value is not None:
+        value.set_current_value(1)
+    pump(1.0)
+    tree = walk(window)
+    listing = next((o for _, o in tree if o.get_name() == "Поиск min." and
+                    o.get_description()), None)
+    check("the shown listing reads as text", listing is not None and
+          "If a(i) <= min Then" in listing.get_description(),
+          listing.get_description().replace("\n", " / ") if listing else "")
+    step = next((o for _, o in tree if role(o) == "push button" and
+                 o.get_name().startswith("Шаг вперёд")), None)
+    check("the player's step button is there", step is not None)
+    events.clear()
+    for _ in range(2):
+        if step is not None:
+            step.get_action_iface().do_action(0)
+        pump(0.6)
+    narrated = [v for t, n, v in events if t.endswith("accessible-name") and
+                v.startswith(("Сначала", "Начинаем"))]
+    print(f"narration events: {narrated}")
+    check("each step is narrated by a name change", len(narrated) >= 2)
+
+    print("\n-- every event the bus passed on")
+    for t, n, v in events:
+        print(f"{t}  {n!r}  {v!r}")
+    print(f"\n{len(failures)} failed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
