@@ -68,6 +68,15 @@ QAccessibleInterface *accessibleFactory(const QString &className, QObject *objec
 }
 }  // namespace
 
+// The children outlive this body: a control that loses focus as it goes (the canvas hides its
+// cursor then) must not call a handler of the window that is already being taken apart.
+// The step player watches the controls' events, so it goes first, while the window is whole.
+Form1::~Form1() {
+    delete tracePlayer;
+    tracePlayer = nullptr;
+    for (QObject *child : findChildren<QObject *>()) disconnect(child, nullptr, this, nullptr);
+}
+
 Form1::Form1(QWidget *parent) : QWidget(parent) {
 #ifdef ARRAYLAB_HAVE_PICTURES
     // The help pictures are compiled into the static library, which does not register them.

@@ -40,6 +40,7 @@ class Form1 : public QWidget {
 
 public:
     explicit Form1(QWidget *parent = nullptr);
+    ~Form1() override;                 // the controls' signals cut first: none reaches a half-gone window
 
     // ---- form/: construction, event table, load (Form1.cpp) ----
     void on_Form1_load();              // world scale, flags, check box, pictures, scroll bar
