@@ -25,6 +25,7 @@
 #include "form/Design.h"
 #include "form/Form1.h"
 #include "plot/Plot.h"
+#include "trace/TracePlayer.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ public:
 // Every case starts at its size class with "Линии" off, whatever the one before left.
 void prepare(const SizeClass &size) {
     if (gForm->size() != size.window) gForm->resize(size.window);
+    gForm->HScroll1->setValue(0);  // no listing, no step player
     gForm->Check1->setChecked(false);
     settle();
 }
@@ -72,6 +74,16 @@ void makeGrid() {
     settle();
 }
 void noSetup() {}
+
+// A grid and the ascending sort's trace started on it, under listing 3.
+void startGridTrace() {
+    makeGrid();
+    gForm->HScroll1->setValue(3);
+    gForm->tracePlayer->forward();
+    settle();
+}
+// The steps a jump goes to: spread over the whole trace, never the one it stands on.
+int nextJump(int from, int steps) { return (from + 7919) % steps; }
 
 // Searches print a line on the console every time; a pupil's console holds a few dozen
 // lines, so the benchmark clears it now and then, outside the timing.
@@ -158,6 +170,27 @@ std::vector<HandlerCase> handlerCases() {
          [](auto &) {
              gForm->Оси();
              gForm->Graf();
+         }},
+        // The step player on the grid sort's trace: one step forward, one back, a jump.
+        // Steps go on within the passes, where the pairs move, not among the printing lines.
+        {"Trace step forward, grid", startGridTrace,
+         [](auto &) {
+             TracePlayer *p = gForm->tracePlayer;
+             if (p->step() < p->steps() / 3 || p->step() > p->steps() * 2 / 3)
+                 p->goTo(p->steps() / 3);
+             p->forward();
+         }},
+        {"Trace step back, grid", startGridTrace,
+         [](auto &) {
+             TracePlayer *p = gForm->tracePlayer;
+             if (p->step() < p->steps() / 3 || p->step() > p->steps() * 2 / 3)
+                 p->goTo(p->steps() * 2 / 3);
+             p->back();
+         }},
+        {"Trace jump, grid", startGridTrace,
+         [](auto &) {
+             TracePlayer *p = gForm->tracePlayer;
+             p->goTo(nextJump(p->step() - 1, p->steps()) + 1);
          }},
     };
 }

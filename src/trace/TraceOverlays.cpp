@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <cmath>
 
 #include "arrays/Workbench.h"
 #include "canvas/Canvas.h"
@@ -34,27 +35,118 @@ TraceView::TraceView(Canvas *canvas, TracePlayer *player)
 }
 
 bool TraceView::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == canvas_ && event->type() == QEvent::Resize) setGeometry(canvas_->rect());
+    if (watched == canvas_ && event->type() == QEvent::Resize) {
+        setGeometry(canvas_->rect());
+        painted_ = false;  // the places of everything moved
+        refresh();
+    }
     return false;
 }
 
-void TraceView::paintEvent(QPaintEvent *) {
-    QPainter p(this);
-    p.fillRect(rect(), kPaper);
+namespace {
+// What a position carries besides its dot.
+enum Mark : unsigned char {
+    kMarkI = 1,           // the sorts' a(i), letter above
+    kMarkNext = 2,        // the sorts' a(i + 1), letter below
+    kMarkCandidate = 4,   // the searches' min (letter below) or max (letter above)
+    kMarkReadAbove = 8,   // the searches' a(i), letter above
+    kMarkReadBelow = 16,  // the same, below, when the candidate's letter is above
+};
+}  // namespace
+
+TraceView::Scene TraceView::sceneNow() const {
+    Scene scene;
     const trace::Trace *t = player_->currentTrace();
     const trace::Cursor *c = player_->cursor();
-    if (!t || !c) return;
-    auto at = [this](double x, double y) { return canvas_->worldToPixel(QPointF(x, y)); };
-    const bool grid = t->count() == kGridCells;
-    const PlotAxis axis = grid ? kGridAxis : kLineAxis;
+    if (!t || !c) return scene;
+    const listings::Listing &listing = listings::listing(t->listing());
+    scene.count = t->count();
+    scene.sort = listing.isSort();
+    scene.minimum = listing.algorithm == listings::Algorithm::SearchMin;
+    scene.values.assign(c->values(), c->values() + t->count() + 1);
+    scene.marks.assign(size_t(t->count()) + 1, 0);
     const trace::Step &s = c->step();
-    const bool sort = listings::listing(t->listing()).isSort();
+    if (scene.sort) {
+        scene.passes = s.passes;
+        using listings::Line;
+        const bool pair = s.line == Line::If || s.line == Line::Keep || s.line == Line::MoveDown ||
+                          s.line == Line::MoveUp;
+        if (pair && s.i >= 1 && s.i < t->count()) {
+            scene.marks[s.i] |= kMarkI;
+            scene.marks[size_t(s.i) + 1] |= kMarkNext;
+        }
+    } else {
+        if (s.n >= 1) scene.marks[s.n] |= kMarkCandidate;
+        if (s.first >= 1 && s.line != listings::Line::TakeFirst)
+            scene.marks[s.first] |= s.n >= 1 && !scene.minimum ? kMarkReadBelow : kMarkReadAbove;
+    }
+    return scene;
+}
+
+double TraceView::radius(const Scene &scene) { return scene.count == kGridCells ? 2.5 : 4.5; }
+
+QPointF TraceView::place(const Scene &scene, int position, double value) const {
+    const PlotAxis axis = scene.count == kGridCells ? kGridAxis : kLineAxis;
+    return canvas_->worldToPixel(QPointF(axis.x(position), value));
+}
+
+// Where a mark's letter goes, kept inside the view so a mark at the edge keeps it.
+QRectF TraceView::letterBox(const Scene &scene, QPointF centre, bool above) const {
+    const double r = radius(scene);
+    const double left = std::clamp(centre.x() - 20, 0.0, std::max(0.0, width() - 40.0));
+    const double top = above ? centre.y() - r - 22 : centre.y() + r + 4;
+    return QRectF(left, std::clamp(top, 0.0, std::max(0.0, height() - 16.0)), 40, 16);
+}
+
+// Everything position p may show with value v: its dot, a mark and a letter either side.
+QRect TraceView::footprint(const Scene &scene, int p, double v) const {
+    const QPointF centre = place(scene, p, v);
+    const double reach = radius(scene) + 6;
+    QRectF r(centre - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach));
+    r |= letterBox(scene, centre, true);
+    r |= letterBox(scene, centre, false);
+    return r.toAlignedRect().adjusted(-2, -2, 2, 2);
+}
+
+void TraceView::refresh() {
+    Scene next = sceneNow();
+    const bool whole = !painted_ || next.count != scene_.count || next.sort != scene_.sort ||
+                       next.minimum != scene_.minimum || next.passes != scene_.passes;
+    if (whole) {
+        update();
+    } else {
+        // A step changes a value or two and moves the marks: only those places repaint.
+        QRegion dirty;
+        for (int p = 1; p <= next.count; ++p)
+            if (next.values[size_t(p)] != scene_.values[size_t(p)] ||
+                next.marks[size_t(p)] != scene_.marks[size_t(p)])
+                dirty += footprint(next, p, next.values[size_t(p)]) |
+                         footprint(scene_, p, scene_.values[size_t(p)]);
+        if (!dirty.isEmpty()) update(dirty);
+    }
+    scene_ = std::move(next);
+    painted_ = true;
+}
+
+void TraceView::forget() {
+    painted_ = false;
+    scene_ = Scene();
+}
+
+void TraceView::paintEvent(QPaintEvent *event) {
+    QPainter p(this);
+    const QRect area = event->rect();
+    p.fillRect(area, kPaper);
+    const Scene &scene = scene_;
+    if (!scene.count) return;
+    auto at = [this](double x, double y) { return canvas_->worldToPixel(QPointF(x, y)); };
+    const PlotAxis axis = scene.count == kGridCells ? kGridAxis : kLineAxis;
 
     // The part already in place, after each pass of a sort.
-    if (sort && s.passes > 0) {
-        const int from = t->count() - s.passes + 1;
+    if (scene.sort && scene.passes > 0) {
+        const int from = scene.count - scene.passes + 1;
         const QPointF left = at(axis.x(from) - axis.step / 2.0, 100);
-        const QPointF right = at(axis.x(t->count()) + axis.step / 2.0, -100);
+        const QPointF right = at(axis.x(scene.count) + axis.step / 2.0, -100);
         p.fillRect(QRectF(left, right), kInPlace);
         p.setPen(kInPlaceText);
         p.drawText(QRectF(left.x(), 2, right.x() - left.x(), 20), Qt::AlignCenter,
@@ -71,11 +163,30 @@ void TraceView::paintEvent(QPaintEvent *) {
         p.drawLine(at(0, v), at(0, v) + QPointF(3, 0));
     }
 
-    const double radius = grid ? 2.5 : 4.5;
-    const float *values = c->values();
-    p.setPen(Qt::NoPen);
-    p.setBrush(kValue);
-    for (int n = 1; n <= t->count(); ++n) p.drawEllipse(at(axis.x(n), values[n]), radius, radius);
+    const double r = radius(scene);
+    const QRectF reach = QRectF(area).adjusted(-r - 1, -r - 1, r + 1, r + 1);
+    // The dots are one drawn dot copied to whole device pixels: a step that repaints much
+    // (a jump) then costs little more than the paper.
+    const qreal dpr = devicePixelRatioF();
+    const int side = int(std::ceil(2 * r + 2));
+    if (dot_.isNull() || dot_.devicePixelRatio() != dpr || dotRadius_ != r) {
+        dot_ = QPixmap(QSize(side, side) * dpr);
+        dot_.setDevicePixelRatio(dpr);
+        dot_.fill(Qt::transparent);
+        QPainter d(&dot_);
+        d.setRenderHint(QPainter::Antialiasing);
+        d.setPen(Qt::NoPen);
+        d.setBrush(kValue);
+        d.drawEllipse(QPointF(side / 2.0, side / 2.0), r, r);
+        dotRadius_ = r;
+    }
+    for (int n = 1; n <= scene.count; ++n) {
+        const QPointF centre = place(scene, n, scene.values[size_t(n)]);
+        if (!reach.contains(centre)) continue;
+        const QPointF corner = centre - QPointF(side / 2.0, side / 2.0);
+        p.drawPixmap(
+            QPointF(std::round(corner.x() * dpr) / dpr, std::round(corner.y() * dpr) / dpr), dot_);
+    }
 
     QFont small = font();
     small.setPointSizeF(8);
@@ -84,39 +195,29 @@ void TraceView::paintEvent(QPaintEvent *) {
     // A mark: a larger disc or a ring in its colour, and its letter above or below it.
     auto mark = [&](int position, const QColor &colour, const QString &letter, bool ring,
                     bool above) {
-        const QPointF centre = at(axis.x(position), values[position]);
+        const QPointF centre = place(scene, position, scene.values[size_t(position)]);
         if (ring) {
             p.setPen(QPen(colour, 2));
             p.setBrush(Qt::NoBrush);
-            p.drawEllipse(centre, radius + 4, radius + 4);
+            p.drawEllipse(centre, r + 4, r + 4);
         } else {
             p.setPen(Qt::NoPen);
             p.setBrush(colour);
-            p.drawEllipse(centre, radius + 2, radius + 2);
+            p.drawEllipse(centre, r + 2, r + 2);
         }
         p.setPen(colour);
-        // Kept inside the view, so a mark at the edge keeps its letter.
-        const double left = std::clamp(centre.x() - 20, 0.0, std::max(0.0, width() - 40.0));
-        const double top = above ? centre.y() - radius - 22 : centre.y() + radius + 4;
-        const QRectF box(left, std::clamp(top, 0.0, std::max(0.0, height() - 16.0)), 40, 16);
-        p.drawText(box, Qt::AlignCenter, letter);
+        p.drawText(letterBox(scene, centre, above), Qt::AlignCenter, letter);
     };
-    if (sort) {
-        const bool pairShown = s.line == listings::Line::If || s.line == listings::Line::Keep ||
-                               s.line == listings::Line::MoveDown ||
-                               s.line == listings::Line::MoveUp;
-        if (pairShown && s.i >= 1 && s.i < t->count()) {
-            mark(s.i, kCompared, text(Text::TraceLetterI), false, true);
-            mark(s.i + 1, kCompared, text(Text::TraceLetterNext), false, false);
-        }
-    } else {
-        if (s.n >= 1) {
-            const bool minimum =
-                listings::listing(t->listing()).algorithm == listings::Algorithm::SearchMin;
-            mark(s.n, kCandidate, QString::fromLatin1(minimum ? "min" : "max"), true, !minimum);
-        }
-        if (s.first >= 1 && s.line != listings::Line::TakeFirst)
-            mark(s.first, kCompared, text(Text::TraceLetterI), false, s.n >= 1 ? false : true);
+    for (int n = 1; n <= scene.count; ++n) {
+        const unsigned char m = scene.marks[size_t(n)];
+        if (!m) continue;
+        if (m & kMarkCandidate)
+            mark(n, kCandidate, QString::fromLatin1(scene.minimum ? "min" : "max"), true,
+                 !scene.minimum);
+        if (m & kMarkI) mark(n, kCompared, text(Text::TraceLetterI), false, true);
+        if (m & kMarkNext) mark(n, kCompared, text(Text::TraceLetterNext), false, false);
+        if (m & (kMarkReadAbove | kMarkReadBelow))
+            mark(n, kCompared, text(Text::TraceLetterI), false, m & kMarkReadAbove);
     }
 }
 
@@ -136,9 +237,14 @@ LineBand::LineBand(QWidget *parent) : QWidget(parent) {
 
 void LineBand::setLine(int listing, int index) {
     if (listing == listing_ && index == index_) return;
+    // Only the band left and the band reached repaint, not the whole picture.
+    auto bandOf = [](int l, int i) {
+        return l >= 1 && i >= 0 ? listings::listing(l).lineRect(i).toAlignedRect() : QRect();
+    };
+    const QRect was = bandOf(listing_, index_);
     listing_ = listing;
     index_ = index;
-    update();
+    update(QRegion(was) + bandOf(listing_, index_));
 }
 
 void LineBand::paintEvent(QPaintEvent *) {

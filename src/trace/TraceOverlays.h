@@ -2,7 +2,9 @@
 // The two overlays of the step player. Each is a child widget laid over a picture and paints
 // only itself, so hiding it shows the picture's pixels exactly as they were.
 
+#include <QPixmap>
 #include <QWidget>
+#include <vector>
 
 class Canvas;
 class TracePlayer;
@@ -14,6 +16,10 @@ class TracePlayer;
 class TraceView : public QWidget {
 public:
     TraceView(Canvas *canvas, TracePlayer *player);
+    // Follows the player's step: repaints what the step changed.
+    void refresh();
+    // The trace ended: the next refresh paints everything.
+    void forget();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;  // follows the canvas's size
@@ -23,8 +29,26 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
+    // What the view shows: the trace's copy, what each position carries, the part in place.
+    struct Scene {
+        int count = 0;
+        bool sort = false, minimum = false;
+        int passes = 0;
+        std::vector<float> values;         // [1..count]
+        std::vector<unsigned char> marks;  // [1..count]
+    };
+    Scene sceneNow() const;
+    static double radius(const Scene &scene);
+    QPointF place(const Scene &scene, int position, double value) const;
+    QRectF letterBox(const Scene &scene, QPointF centre, bool above) const;
+    QRect footprint(const Scene &scene, int position, double value) const;
+
     Canvas *canvas_;
     TracePlayer *player_;
+    Scene scene_;  // as painted
+    bool painted_ = false;
+    QPixmap dot_;  // one value's dot, at the view's pixel ratio
+    double dotRadius_ = 0;
 };
 
 // Over a help picture: a light band behind the executed line, at its place from the listing

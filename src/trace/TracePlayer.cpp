@@ -1,9 +1,9 @@
 #include "trace/TracePlayer.h"
 
 #include <QAccessible>
-#include <QBoxLayout>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QResizeEvent>
 #include <algorithm>
 
 #include "form/Fonts.h"
@@ -25,6 +25,12 @@ std::vector<QWidget *> programControls(Form1 &f) {
     return {f.Command1,  f.Command2,  f.Command3,  f.Command4,  f.Command5,  f.Command6,
             f.Command7,  f.Command8,  f.Command9,  f.Command10, f.Command11, f.Command12,
             f.Command13, f.Command14, f.Command15, f.Command16, f.Check1,    f.HScroll1};
+}
+
+QString speedText(int stepsPerSecond) {
+    return text(Text::TraceSpeed)
+        .arg(QString::number(stepsPerSecond),
+             trace::pluralWord(stepsPerSecond, Text::TraceStepWords));
 }
 
 bool isFocusKey(int key) {
@@ -85,23 +91,7 @@ TracePlayer::TracePlayer(Form1 *form) : QWidget(form), form_(form) {
     narration_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
     narration_->setMinimumHeight(3 * narration_->fontMetrics().lineSpacing());
 
-    auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(2);
-    for (QPushButton *b : {first_, back_, play_, step_, last_, pass_}) {
-        b->setMinimumWidth(0);
-        buttons->addWidget(b, b == play_ || b == pass_ ? 3 : 2);
-    }
-    auto *speedRow = new QHBoxLayout;
-    speedRow->addWidget(speedLabel_);
-    speedRow->addWidget(speed_, 1);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(2, 2, 2, 2);
-    column->setSpacing(1);
-    column->addLayout(buttons);
-    column->addLayout(speedRow);
-    column->addWidget(status_);
-    column->addWidget(variables_);
-    column->addWidget(narration_, 1);
+    for (QPushButton *b : {first_, back_, play_, step_, last_, pass_}) b->setMinimumWidth(0);
 
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &TracePlayer::tick);
@@ -157,6 +147,43 @@ void TracePlayer::followListing() {
     showIdle();
     show();
     raise();
+}
+
+// The panel is laid out by hand, not by a QLayout: a label's new text then asks no layout
+// pass (which would measure every label's text again) at each step, only its own repaint.
+void TracePlayer::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    constexpr int kMargin = 2, kSpacing = 2;
+    const int w = width() - 2 * kMargin;
+    const int line = fontMetrics().lineSpacing();
+    const int buttonHeight = first_->sizeHint().height();
+    // The six buttons share the width, play/pause and the pass a little more.
+    const int weights[] = {2, 2, 3, 2, 2, 3};
+    QPushButton *buttons[] = {first_, back_, play_, step_, last_, pass_};
+    const int share = w - 5 * kSpacing;
+    int x = kMargin, used = 0, total = 0;
+    for (int weight : weights) total += weight;
+    for (int n = 0; n < 6; ++n) {
+        used += weights[n];
+        const int right = kMargin + n * kSpacing + share * used / total;
+        buttons[n]->setGeometry(x, kMargin, right - x, buttonHeight);
+        x = right + kSpacing;
+    }
+    int y = kMargin + buttonHeight + kSpacing;
+    // As wide as its widest text, so the slider stays put while the speed changes.
+    int speedWidth = 0;
+    for (int speed = kMinSpeed; speed <= kMaxSpeed; ++speed)
+        speedWidth =
+            std::max(speedWidth, speedLabel_->fontMetrics().horizontalAdvance(speedText(speed)));
+    const int row = std::max(line, speed_->sizeHint().height());
+    speedLabel_->setGeometry(kMargin, y, speedWidth, row);
+    speed_->setGeometry(kMargin + speedWidth + kSpacing, y, w - speedWidth - kSpacing, row);
+    y += row + kSpacing;
+    status_->setGeometry(kMargin, y, w, line);
+    y += line;
+    variables_->setGeometry(kMargin, y, w, line);
+    y += line + kSpacing;
+    narration_->setGeometry(kMargin, y, w, std::max(0, height() - y - kMargin));
 }
 
 void TracePlayer::place() {
@@ -221,7 +248,7 @@ void TracePlayer::showStep(int k) {
     if (index == t.size() - 1) said += QLatin1Char(' ') + trace::summary(t);
     setNarration(said);
     band_->setLine(t.listing(), line() - 1);
-    view_->update();
+    view_->refresh();
 }
 
 void TracePlayer::setNarration(const QString &said) {
@@ -273,6 +300,12 @@ void TracePlayer::toPassEnd() {
     if (ensureTrace()) showStep(trace_->endOfPass(fresh ? 0 : cursor_->index() + 1));
 }
 
+void TracePlayer::goTo(int step) {
+    timer_.stop();
+    play_->setText(text(Text::TracePlay));
+    if (ensureTrace()) showStep(std::clamp(step - 1, 0, trace_->size() - 1));
+}
+
 void TracePlayer::togglePlay() {
     if (timer_.isActive()) {
         timer_.stop();
@@ -302,9 +335,7 @@ void TracePlayer::tick() {
 void TracePlayer::setSpeed(int stepsPerSecond) {
     stepsPerSecond = std::clamp(stepsPerSecond, kMinSpeed, kMaxSpeed);
     if (speed_->value() != stepsPerSecond) speed_->setValue(stepsPerSecond);  // comes back here
-    speedLabel_->setText(text(Text::TraceSpeed)
-                             .arg(QString::number(stepsPerSecond),
-                                  trace::pluralWord(stepsPerSecond, Text::TraceStepWords)));
+    speedLabel_->setText(speedText(stepsPerSecond));
     timer_.setInterval(1000 / stepsPerSecond);
 }
 
@@ -314,6 +345,7 @@ void TracePlayer::end() {
     if (!trace_) return;
     cursor_.reset();
     trace_.reset();
+    view_->forget();
     view_->hide();
     band_->hide();
     showIdle();

@@ -64,6 +64,7 @@ public:
     void forward();
     void last();
     void toPassEnd();
+    void goTo(int step);  // 1..steps, paused
     void setSpeed(int stepsPerSecond);
     // Ends the trace: the overlays go, the panel says what it does.
     void end();
@@ -72,6 +73,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void place();
