@@ -73,6 +73,22 @@ shot help3
 check "the scroll bar at 3 shows the ascending sort picture in Image3's place" \
   at_least "$(x_count "$tmp/help3.png" "$image3" saturated)" 300
 
+# The step player under listing 3: four steps reach the If line, comparing a(1) and a(2),
+# which stand at the canvas's left edge.
+for n in 1 2 3 4; do x_click TraceStep; done
+shot trace
+check "the band lies on the If line, the fourth" \
+  at_least "$(x_count "$tmp/trace.png" "$(x_rect Listing3.4)" band)" 2000
+for n in 3 5; do
+  check "no band on line $n" at_most "$(x_count "$tmp/trace.png" "$(x_rect Listing3.$n)" band)" 20
+done
+read -r cx cy cw ch <<<"$canvas"
+check "the compared pair is marked at the canvas's left edge" \
+  at_least "$(x_count "$tmp/trace.png" "$cx $cy $((cw / 10)) $ch" orange)" 30
+check "and nowhere else" \
+  at_most "$(x_count "$tmp/trace.png" "$((cx + cw / 10)) $cy $((cw - cw / 10)) $ch" orange)" 5
+[ -n "${E2E_TRACE_SHOT:-}" ] && cp "$tmp/trace.png" "$E2E_TRACE_SHOT"
+
 x_click Command8 && shot cleared
 check "Очистка hides the picture" at_most "$(x_count "$tmp/cleared.png" "$image3" saturated)" 20
 check "Очистка leaves the bare axes" \

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes the README's screenshots under Xvfb, clicking the program's buttons as a pupil would:
 # docs/start.png (at start), docs/grid.png (a sorted grid with "Линии" on), docs/help.png
-# (help picture 3 beside a plotted array) and docs/start@2x.png (at start, scale factor 2).
+# (help picture 3 beside a plotted array), docs/trace.png (the step player on listing 3, at
+# the comparison of a(1) and a(2)) and docs/start@2x.png (at start, scale factor 2).
 # Usage: scripts/screenshots.sh [BUILD_DIR]   (default: build; the program and the places program
 # tests/arraylab_places, which says where the controls stand, must be built there)
 set -euo pipefail
@@ -38,7 +39,13 @@ x_click Command11    # "Сорт1>"
 for _ in 1 2 3; do x_click_scroll_right HScroll1; done  # help picture 3, the ascending sort
 x_settle docs/help.png
 
+session 1 1280x800x24
+x_click Command1     # "Массив1"
+for _ in 1 2 3; do x_click_scroll_right HScroll1; done  # listing 3 and the step player
+for _ in 1 2 3 4; do x_click TraceStep; done            # to the If line: a(1) against a(2)
+x_settle docs/trace.png
+
 session 2 2560x1600x24
 x_settle docs/start@2x.png
 
-identify docs/start.png docs/grid.png docs/help.png docs/start@2x.png
+identify docs/start.png docs/grid.png docs/help.png docs/trace.png docs/start@2x.png

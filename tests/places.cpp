@@ -1,5 +1,6 @@
 // Prints where the window puts its controls at a given inner size, after its own layout: one
-// line per row of the design table, "name x y width height" in logical pixels. The end-to-end
+// line per row of the design table, "name x y width height" in logical pixels, then the step
+// player's controls and the listing's line bands. The end-to-end
 // driver (scripts/xdriver.sh) clicks and reads the screen at these places, so it copies no
 // number of the design and reads no source.
 //
@@ -12,6 +13,8 @@
 
 #include "form/Design.h"
 #include "form/Form1.h"
+#include "trace/Listings.h"
+#include "trace/TracePlayer.h"
 
 namespace {
 // A whole number of pixels from 0 to 100000, or -1.
@@ -51,6 +54,27 @@ int main(int argc, char **argv) {
         const QWidget *w =
             std::visit([&form](auto member) -> const QWidget * { return form.*member; }, d.member);
         std::printf("%s %d %d %d %d\n", d.name, w->x(), w->y(), w->width(), w->height());
+    }
+    // Then the step player as it stands under listing 3, and the band of each line of that
+    // listing ("Listing3.N"), in the window's pixels.
+    form.HScroll1->setValue(3);
+    if (const TracePlayer *player = form.tracePlayer) {
+        for (const char *name : {"TraceFirst", "TraceBack", "TracePlay", "TraceStep", "TraceLast",
+                                 "TracePass", "TraceSpeed", "TraceNarration"}) {
+            const QWidget *w = player->findChild<QWidget *>(QString::fromLatin1(name));
+            const QPoint at = w->mapTo(&form, QPoint(0, 0));
+            std::printf("%s %d %d %d %d\n", name, at.x(), at.y(), w->width(), w->height());
+        }
+    }
+    const listings::Listing &listing = listings::listing(3);
+    for (int n = 0; n < int(listing.lines.size()); ++n) {
+        // Two pixels in from either edge, so that neighbouring bands do not meet.
+        const QRect band = listing.lineRect(n)
+                               .toAlignedRect()
+                               .adjusted(0, 2, 0, -2)
+                               .translated(form.Image3->pos());
+        std::printf("Listing3.%d %d %d %d %d\n", n + 1, band.x(), band.y(), band.width(),
+                    band.height());
     }
     return 0;
 }

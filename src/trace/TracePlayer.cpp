@@ -110,7 +110,11 @@ TracePlayer::TracePlayer(Form1 *form) : QWidget(form), form_(form) {
     hide();
 }
 
-TracePlayer::~TracePlayer() = default;
+// The overlays are children of the pictures they cover, not of the panel.
+TracePlayer::~TracePlayer() {
+    delete view_;
+    delete band_;
+}
 
 int TracePlayer::listing() const { return trace_ ? trace_->listing() : 0; }
 int TracePlayer::step() const { return cursor_ ? cursor_->index() + 1 : 0; }
