@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <cmath>
 
 #include "canvas/CanvasEngine.h"
 #include "canvas/NumberText.h"
@@ -34,9 +35,25 @@ void Canvas::PlotPoint(double x, double y, const QColor &colour) {
     if (ready()) engine_->dot(map_.toPixel(current_), drawWidth_, colour);
 }
 
+namespace {
+// A thin line's ends on whole device pixels, so that at any pixel ratio every stroke of the
+// same width covers the same whole pixels (at 1.25 or 1.5 a tick would otherwise be one pixel
+// wide here and two there). At a ratio of 1 or 2 the ends already lie there.
+QPointF onDevicePixels(QPointF logical, qreal dpr) {
+    return QPointF(std::round(logical.x() * dpr), std::round(logical.y() * dpr)) / dpr;
+}
+}  // namespace
+
 void Canvas::PlotLine(double x1, double y1, double x2, double y2, const QColor &colour) {
     current_ = {x2, y2};
-    if (ready()) engine_->line(map_.toPixel({x1, y1}), map_.toPixel({x2, y2}), drawWidth_, colour);
+    if (!ready()) return;
+    QPointF a = map_.toPixel({x1, y1}), b = map_.toPixel({x2, y2});
+    if (drawWidth_ <= 1) {
+        const qreal dpr = devicePixelRatioF();
+        a = onDevicePixels(a, dpr);
+        b = onDevicePixels(b, dpr);
+    }
+    engine_->line(a, b, drawWidth_, colour);
 }
 
 void Canvas::PlotLineRelative(double dx1, double dy1, double dx2, double dy2) {
