@@ -103,6 +103,35 @@ x_click Command1 && shot large1
 check "Массив1 plots in the large window" \
   at_least "$(x_diff "$tmp/large.png" "$tmp/large1.png" "$(x_rect Picture1)")" 80
 
+# The teacher's own array: the menu on the window's surface, the dialog, Ctrl+Enter for OK.
+# The minimum -7 stands three times; the search marks the last of them, the seventh value.
+canvas=$(x_rect Picture1)
+read -r bare_x bare_y < <(x_bare_point)
+x_right_click "$bare_x" "$bare_y"
+sleep 0.5
+xdotool key Down Return           # "Ввести одномерный массив…"
+dialog=$(x_wait_window "Одномерный массив") || dialog=""
+measured="dialog window ${dialog:-none}, after a right click at $bare_x, $bare_y"
+check "the right button on the window's surface opens the menu and its first entry the dialog" \
+  test -n "$dialog"
+if [ -n "$dialog" ]; then
+  xdotool type --delay 15 "5 -7 3 -7 0 9 -7 2 4 1"
+  xdotool key ctrl+Return
+  sleep 0.5
+  shot typed
+  check "the typed array is plotted as ten dots on fresh axes" \
+    at_least "$(x_diff "$tmp/large.png" "$tmp/typed.png" "$canvas")" 80
+  last_min=$(x_world_box "$canvas" 20 -7 14)  # the dot and the value printed beside it
+  first_min=$(x_world_box "$canvas" -80 -7 14)
+  red_last=$(x_count "$tmp/typed.png" "$last_min" red)
+  red_first=$(x_count "$tmp/typed.png" "$first_min" red)
+  x_click Command4 && shot typedmin
+  gain_last=$(( $(x_count "$tmp/typedmin.png" "$last_min" red) - red_last ))
+  gain_first=$(( $(x_count "$tmp/typedmin.png" "$first_min" red) - red_first ))
+  check "Поиск min marks the last of the repeated minima in red" at_least "$gain_last" 10
+  check "and not the first one" at_most "$gain_first" $((gain_last / 3))
+fi
+
 keep=${E2E_KEEP:-}
 [ "$failures" -ne 0 ] && [ -z "$keep" ] && keep=$(mktemp -d)
 if [ -n "$keep" ]; then

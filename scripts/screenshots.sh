@@ -2,7 +2,8 @@
 # Makes the README's screenshots under Xvfb, clicking the program's buttons as a pupil would:
 # docs/start.png (at start), docs/grid.png (a sorted grid with "Линии" on), docs/help.png
 # (help picture 3 beside a plotted array), docs/trace.png (the step player on listing 3, at
-# the comparison of a(1) and a(2)) and docs/start@2x.png (at start, scale factor 2).
+# the comparison of a(1) and a(2)), docs/input.png (the dialog that takes a typed array) and
+# docs/start@2x.png (at start, scale factor 2).
 # Usage: scripts/screenshots.sh [BUILD_DIR]   (default: build; the program and the places program
 # tests/arraylab_places, which says where the controls stand, must be built there)
 set -euo pipefail
@@ -45,7 +46,17 @@ for _ in 1 2 3; do x_click_scroll_right HScroll1; done  # listing 3 and the step
 for _ in 1 2 3 4; do x_click TraceStep; done            # to the If line: a(1) against a(2)
 x_settle docs/trace.png
 
+session 1 1280x800x24
+read -r bare_x bare_y < <(x_bare_point)
+x_right_click "$bare_x" "$bare_y"   # the window's own menu
+sleep 0.5
+xdotool key Down Return             # "Ввести одномерный массив…"
+dialog=$(x_wait_window "Одномерный массив")
+xdotool type --delay 15 "5 -7 3 -7 0 9 -7 2 4"   # one value short: the dialog says so
+sleep 0.5
+import -window "$dialog" docs/input.png
+
 session 2 2560x1600x24
 x_settle docs/start@2x.png
 
-identify docs/start.png docs/grid.png docs/help.png docs/trace.png docs/start@2x.png
+identify docs/start.png docs/grid.png docs/help.png docs/trace.png docs/input.png docs/start@2x.png

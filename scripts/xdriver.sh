@@ -154,3 +154,48 @@ x_count() {
 x_diff() {
   compare -metric AE -fuzz 8% "$(_crop "$1" "$3")" "$(_crop "$2" "$3")" null: 2>&1 || true
 }
+
+# x_bare_point: "x y" of a point of the window's own surface that no control covers (the
+# lower left corner first), from the places.
+x_bare_point() {
+  local width height
+  read -r width height < <(xdotool getwindowgeometry --shell "$WID" |
+    awk -F= '$1 == "WIDTH" { w = $2 } $1 == "HEIGHT" { h = $2 } END { print w, h }')
+  awk -v s="$X_SCALE" -v W="$width" -v H="$height" '
+    { n++; x[n] = $2 * s; y[n] = $3 * s; w[n] = $4 * s; h[n] = $5 * s }
+    END {
+      for (py = H - 8; py > 8; py -= 8)
+        for (px = 8; px < W - 8; px += 8) {
+          free = 1
+          for (i = 1; i <= n; i++)
+            if (px >= x[i] && px < x[i] + w[i] && py >= y[i] && py < y[i] + h[i]) { free = 0; break }
+          if (free) { print px, py; exit }
+        }
+    }' "$X_DIR/places"
+}
+
+# x_right_click X Y: a right click there, in the window.
+x_right_click() {
+  xdotool mousemove --window "$WID" "$1" "$2" click 3
+}
+
+# x_wait_window TITLE: the id of the shown window of that title, once it shows (10 s at most).
+x_wait_window() {
+  local id=""
+  for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  echo "no window titled $1 appeared" >&2
+  return 1
+}
+
+# x_world_box "x y w h" WX WY R: the square of 2R+1 pixels around world point (WX, WY) of a
+# canvas whose rectangle is given, as "x y w h".
+x_world_box() {
+  read -r x y w h <<<"$1"
+  awk -v x="$x" -v y="$y" -v w="$w" -v h="$h" -v wx="$2" -v wy="$3" -v r="$4" 'BEGIN {
+    px = int(x + (wx + 100) / 200 * w); py = int(y + (100 - wy) / 200 * h)
+    print px - r, py - r, 2 * r + 1, 2 * r + 1 }'
+}

@@ -212,22 +212,30 @@ void TestInput::menuOpensOnlyOnTheWindowsSurface() {
 void TestInput::menuOpensFromTheKeyboard_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("onCanvas");
     QTest::addColumn<bool>("opens");
-    QTest::newRow("menu key") << int(Qt::Key_Menu) << int(Qt::NoModifier) << true;
-    QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier) << true;
-    QTest::newRow("F10 alone") << int(Qt::Key_F10) << int(Qt::NoModifier) << false;
+    QTest::newRow("menu key") << int(Qt::Key_Menu) << int(Qt::NoModifier) << false << true;
+    QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier) << false << true;
+    QTest::newRow("F10 alone") << int(Qt::Key_F10) << int(Qt::NoModifier) << false << false;
+    QTest::newRow("menu key on the canvas")
+        << int(Qt::Key_Menu) << int(Qt::NoModifier) << true << true;
 }
 
 void TestInput::menuOpensFromTheKeyboard() {
     QFETCH(int, key);
     QFETCH(int, modifiers);
+    QFETCH(bool, onCanvas);
     QFETCH(bool, opens);
     Form1 form;
     QVERIFY(showAndWait(form));
     form.activateWindow();
-    form.Command4->setFocus();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.on_Command1_clicked();
+    QWidget *focus = onCanvas ? static_cast<QWidget *>(form.Picture1) : form.Command4;
+    focus->setFocus(Qt::TabFocusReason);
+    QVERIFY(focus->hasFocus());
     // The key goes to the focused control, which passes it on to the window.
-    QTest::keyClick(form.Command4, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTest::keyClick(focus, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(shownMenu() != nullptr, opens);
     if (shownMenu()) shownMenu()->close();
 }
@@ -310,13 +318,14 @@ void TestInput::dialogSaysWhatIsWrongAndHoldsOk() {
     // Enter while OK is off neither accepts nor changes the window.
     const Whole before = Whole::of(form);
     QTest::keyClick(d.ok, Qt::Key_Return);
+    QTest::keyClick(d.text, Qt::Key_Return, Qt::ControlModifier);
     QTest::mouseClick(d.ok, Qt::LeftButton);
     QVERIFY(d.dialog->isVisible());
     QVERIFY(Whole::of(form).differencesFrom(before).isEmpty());
     for (int n = 0; n < 3; ++n) QTest::keyClick(d.text, Qt::Key_Backspace);
     d.text->insertPlainText(u("−7"));  // the typographic minus, which has no key of its own
     QVERIFY(d.ok->isEnabled());
-    QTest::mouseClick(d.ok, Qt::LeftButton);
+    QTest::keyClick(d.text, Qt::Key_Return, Qt::ControlModifier);  // OK from the keyboard
     QCoreApplication::processEvents();
     QCOMPARE(lineValues(form.wb), (std::vector<float>{-7, 2, 3, 4, 5, 6, 7, 8, 9, -7}));
     QCOMPARE(form.Label1->text(), u(Text::Array1Made));

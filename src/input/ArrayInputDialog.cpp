@@ -6,6 +6,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <functional>
 
@@ -44,6 +45,12 @@ private:
 ArrayInputDialog::ArrayInputDialog(bool grid, const QString &initial, QWidget *parent)
     : QDialog(parent), grid_(grid) {
     setObjectName(QStringLiteral("ArrayInputDialog"));
+    // The window's own family, in plain weight: a dialog's text is read, not glanced at.
+    if (parent) {
+        QFont plain = parent->font();
+        plain.setBold(false);
+        setFont(plain);
+    }
     setWindowTitle(text(grid ? Text::InputTitle2 : Text::InputTitle1));
 
     auto *rule = new QLabel(text(grid ? Text::InputRule2 : Text::InputRule1), this);
@@ -83,6 +90,12 @@ ArrayInputDialog::ArrayInputDialog(bool grid, const QString &initial, QWidget *p
     layout->addWidget(buttons);
 
     connect(text_, &QPlainTextEdit::textChanged, this, &ArrayInputDialog::check);
+    // Enter starts a new line in the field, so Ctrl+Enter is OK from the keyboard.
+    for (int key : {Qt::Key_Return, Qt::Key_Enter})
+        connect(new QShortcut(QKeySequence(Qt::CTRL | key), this), &QShortcut::activated, this,
+                [this] {
+                    if (ok_->isEnabled()) accept();
+                });
     check();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The dialog that takes the teacher's own array: a text field, what is wrong with the text
-// while it is wrong, OK and Cancel. OK is enabled only while the text reads as an array of
-// the kind; the caller installs values() when the dialog is accepted.
+// while it is wrong, OK (also Ctrl+Enter) and Cancel. OK is enabled only while the text reads
+// as an array of the kind; the caller installs values() when the dialog is accepted.
 
 #include <QDialog>
 #include <vector>

@@ -11,6 +11,7 @@
 #include "form/Texts.h"
 #include "input/ArrayInputDialog.h"
 #include "input/ArrayText.h"
+#include "trace/TracePlayer.h"
 
 namespace {
 QString text(const char *t) { return QString::fromUtf8(t); }
@@ -50,6 +51,9 @@ QPoint Form1::keyboardMenuPlace() const {
 }
 
 void Form1::on_Form1_contextMenu(QPoint globalPos) {
+    // The menu is used as a control is: a running trace ends first, so the step player
+    // never shows an array that is no longer there.
+    if (tracePlayer) tracePlayer->end();
     auto *menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("ArrayMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);

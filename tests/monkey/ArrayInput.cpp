@@ -17,6 +17,7 @@
 #include "input/ArrayInputDialog.h"
 #include "monkey/Monkey.h"
 #include "monkey/Oracle.h"
+#include "trace/TracePlayer.h"
 
 namespace monkey {
 
@@ -92,13 +93,11 @@ void openAndUse(Form1 &form, const Event &e) {
         intent.menuExpected = form.rect().contains(at) && !form.childAt(at);
         rightClick(form, at);
     } else {
-        // The canvas takes these keys for its own right press (the canvas's key events try
-        // that), so the key goes to a control that passes them on to the window.
-        if (focus == form.Picture1 || !form.isAncestorOf(focus)) {
-            form.Command1->setFocus(Qt::TabFocusReason);
-            focus = form.Command1;
-        }
-        intent.menuExpected = true;
+        // Every control passes these keys on to the window, the canvas too, but for a key
+        // on the canvas while the step player runs, which only ends the trace.
+        if (!form.isAncestorOf(focus)) focus = &form;
+        const bool tracing = form.tracePlayer && form.tracePlayer->listing() != 0;
+        intent.menuExpected = !(tracing && focus == form.Picture1);
         QTest::keyClick(focus, e.a == 2 ? Qt::Key_Menu : Qt::Key_F10,
                         e.a == 2 ? Qt::NoModifier : Qt::ShiftModifier);
     }
