@@ -165,40 +165,6 @@ constexpr bool kAddressSanitizer = false;
 using CanvasOperation = std::function<void(Canvas &)>;
 Q_DECLARE_METATYPE(CanvasOperation)
 
-// How far the fast canvas may stray from the plain one: thick strokes are blended and stamped
-// with coverage that differs from the painter's by at most a quarter on a stroke's rim (see
-// thickStrokesLookAsPainted), which, over a few strokes laid on one another, stays within
-// this much in each colour channel. Everything else (thin strokes, text, clears, the kept
-// pictures and the copy-back) is exact.
-constexpr int kBlendTolerance = 96;
-
-struct Difference {
-    int worst = 0;      // the largest channel difference
-    qint64 pixels = 0;  // how many pixels differ at all
-};
-Difference differenceOf(const QImage &fast, const QImage &plain) {
-    Difference d;
-    const QImage a = fast.convertToFormat(QImage::Format_RGB32);
-    const QImage b = plain.convertToFormat(QImage::Format_RGB32);
-    if (a.size() != b.size()) return {256, -1};
-    for (int y = 0; y < a.height(); ++y) {
-        const auto *ra = reinterpret_cast<const QRgb *>(a.constScanLine(y));
-        const auto *rb = reinterpret_cast<const QRgb *>(b.constScanLine(y));
-        if (std::memcmp(ra, rb, size_t(a.width()) * sizeof(QRgb)) == 0) continue;
-        for (int x = 0; x < a.width(); ++x) {
-            if (ra[x] == rb[x]) continue;
-            ++d.pixels;
-            d.worst = std::max({d.worst, std::abs(qRed(ra[x]) - qRed(rb[x])),
-                                std::abs(qGreen(ra[x]) - qGreen(rb[x])),
-                                std::abs(qBlue(ra[x]) - qBlue(rb[x]))});
-        }
-    }
-    return d;
-}
-QString describe(const Difference &d) {
-    return QStringLiteral("%1 pixels differ, by up to %2").arg(d.pixels).arg(d.worst);
-}
-
 // What a picture drawing reads: the position, the draw width, the fore colour, the font.
 void drawProbe(Canvas &c, float &result) {
     c.PlotPoint(c.currentPosition().x(), c.currentPosition().y());
@@ -447,7 +413,7 @@ private slots:
         QVERIFY(!fast.Picture1->plain());
         QVERIFY(plain.Picture1->plain());
         const Difference d = differenceOf(fast.Picture1->image(), plain.Picture1->image());
-        QVERIFY2(d.pixels >= 0 && d.worst <= kBlendTolerance, qPrintable(describe(d)));
+        QVERIFY2(closeEnough(d), qPrintable(describeDifference(d)));
 
         fast.on_Command8_clicked();
         settle();

@@ -88,6 +88,17 @@ const PlantedFault kPlanted[] = {
                           [&f] { std::reverse(f.wb.Array1 + 1, f.wb.Array1 + 11); });
      },
      Event{Kind::ClickControl, clickableIndex("Command11"), 0, 0, 0.5, 0.5}, "sort"},
+    {"a listing that is not the array",
+     [](Form1 &f) { f.wb.Array1[2] = f.wb.Array1[2] == 5 ? 6 : 5; },
+     nullptr,
+     {},
+     "console listing"},
+    {"a clear that leaves a dot", nullptr,
+     [](Form1 &f) {
+         QObject::connect(f.Command8, &QPushButton::clicked, &f,
+                          [&f] { f.Picture1->PlotPoint(50, 50, Qt::red); });
+     },
+     Event{Kind::ClickControl, clickableIndex("Command8"), 0, 0, 0.5, 0.5}, "bare axes"},
     {"a question that writes into the grid", nullptr,
      [](Form1 &f) {
          QObject::connect(f.Command2, &QPushButton::clicked, &f, [&f] { f.wb.Array2[1][1] += 1; });

@@ -153,13 +153,10 @@ void setPen(QPainter &p, int width, const QColor &colour) {
 }
 }  // namespace
 
-void CanvasEngine::record(const Drawing &drawing) {
-    if (twin_ && recording_) recorded_.push_back(drawing);
-}
-
 void CanvasEngine::dot(QPointF at, int width, const QColor &colour) {
     if (twin_) twin_->dot(at, width, colour);
-    record({Drawing::Dot, at, {}, width, colour, {}, 0, false});
+    if (twin_ && recording_)
+        recorded_.push_back({Drawing::Dot, at, {}, width, colour, {}, 0, false});
     if (plain_) {
         if (!writableBits()) return;
         QPainter p(&image_);
@@ -183,7 +180,8 @@ void CanvasEngine::dot(QPointF at, int width, const QColor &colour) {
 
 void CanvasEngine::line(QPointF a, QPointF b, int width, const QColor &colour) {
     if (twin_) twin_->line(a, b, width, colour);
-    record({Drawing::Line, a, b, width, colour, {}, 0, false});
+    if (twin_ && recording_)
+        recorded_.push_back({Drawing::Line, a, b, width, colour, {}, 0, false});
     if (plain_ || width <= 1) {
         std::optional<QPainter> own;
         QPainter *p = nullptr;
@@ -207,7 +205,8 @@ void CanvasEngine::line(QPointF a, QPointF b, int width, const QColor &colour) {
 qreal CanvasEngine::text(QPointF at, const QString &text, double points, bool bold,
                          const QColor &colour) {
     if (twin_) twin_->text(at, text, points, bold, colour);
-    record({Drawing::Text, at, {}, 1, colour, text, points, bold});
+    if (twin_ && recording_)
+        recorded_.push_back({Drawing::Text, at, {}, 1, colour, text, points, bold});
     const qreal height = lineHeight(points, bold);
     if (plain_) {
         if (!writableBits()) return height;

@@ -164,7 +164,6 @@ private:
     qreal textWidth(const QString &text, double points, bool bold);
     const QStaticText &laidOut(const QString &text, double points, bool bold);
     void forgetFont();
-    void record(const Drawing &drawing);
     void replayOnTwin(const std::vector<Drawing> &drawings);
 
     QWidget *widget_;

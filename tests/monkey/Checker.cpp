@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
+#include <tuple>
 
 #include "form/Design.h"
 #include "form/Form1.h"
@@ -26,6 +28,9 @@ namespace monkey {
 
 namespace {
 using testsupport::text;
+
+// The fast canvas is compared with its plain twin at every this many checks.
+constexpr long kPlainEvery = 4;
 
 int px(double twips) { return static_cast<int>(std::round(twips / kTwipsPerPixel)); }
 
@@ -64,13 +69,18 @@ const QSet<QString> &label2Texts() {
     return texts;
 }
 
+// A line of ten number items.
+bool isListing(const QString &line) {
+    static const QRegularExpression listing(QStringLiteral("^(?:[ -]\\d+ ){10}$"));
+    return listing.match(line).hasMatch();
+}
+
 // A console line: empty, a listing of ten number items, or a search result.
 bool consoleLineOk(const QString &line) {
-    static const QRegularExpression listing(QStringLiteral("^(?:[ -]\\d+ ){10}$"));
     static const QRegularExpression result(QStringLiteral("^(?:min=|max=|max =)[ -]\\d+ $"));
     static const QRegularExpression number(QStringLiteral("[ -](\\d+) "));
     if (line.isEmpty()) return true;
-    if (!listing.match(line).hasMatch() && !result.match(line).hasMatch()) return false;
+    if (!isListing(line) && !result.match(line).hasMatch()) return false;
     for (auto it = number.globalMatch(line); it.hasNext();)
         if (it.next().captured(1).toInt() > 100) return false;
     return true;
@@ -192,9 +202,25 @@ struct Checker::Hooks : QObject {
     long traceEvents = 0, traceSteps = 0;
     // Totals over the run, to show what the stream reached.
     std::vector<long> handlerRuns = std::vector<long>(std::size_t(clickableCount()));
+    long checks = 0;  // of the whole window so far
     long pressesSeen = 0, rights = 0, wrongs = 0, scores = 0, canvasClicks = 0, keyPresses = 0,
          cursorMoves = 0;
     long menus = 0, dialogs = 0, installs = 0, copies = 0;  // the teacher's menu and dialog
+
+    // A fresh window's bare axes, by canvas size and fore colour: what "Очистка" must show.
+    std::map<std::tuple<int, int, QRgb>, QImage> bareAxes;
+    const QImage &freshAxes() {
+        const Canvas &c = *form.Picture1;
+        const auto key = std::make_tuple(c.width(), c.height(), c.foreColour().rgb());
+        auto known = bareAxes.find(key);
+        if (known != bareAxes.end()) return known->second;
+        // Laid out at this window's size; never shown, so it costs one drawing of the axes.
+        Form1 fresh;
+        fresh.resize(form.size());
+        fresh.Picture1->setForeColour(c.foreColour());
+        fresh.on_Form1_resized();
+        return bareAxes.emplace(key, fresh.Picture1->image().copy()).first->second;
+    }
 
     explicit Hooks(Form1 &f) : form(f), startColour(f.Picture1->foreColour()) {
         form.Picture1->installEventFilter(this);
@@ -562,6 +588,19 @@ std::optional<Failure> Checker::afterEvent() {
     if ((was.MinIndex != now.MinIndex || was.MaxIndex != now.MaxIndex) &&
         !ran({"Command1", "Command6"}))
         return Failure{-1, QStringLiteral("stray write"), QStringLiteral("a quiz target moved")};
+    // "Очистка" leaves exactly the axes a fresh window draws.
+    const Canvas &c = *form_.Picture1;
+    if (!h.handlers.empty() && h.handlers.back() == QLatin1String("Command8") && c.isVisible() &&
+        !c.size().isEmpty()) {
+        const QImage &bare = h.freshAxes();
+        if (c.image() != bare) {
+            const testsupport::Difference d = testsupport::differenceOf(c.image(), bare);
+            return Failure{-1, QStringLiteral("bare axes"),
+                           QStringLiteral("after Command8 the canvas is not a fresh window's "
+                                          "axes: %1")
+                               .arg(testsupport::describeDifference(d))};
+        }
+    }
     return checkState();
 }
 
@@ -610,6 +649,16 @@ std::optional<Failure> Checker::checkState() {
                                         .arg(c.width())
                                         .arg(c.height()));
 
+    // The fast canvas against its plain twin, when the run keeps one: every few events, as
+    // the comparison costs as much as the event, and whenever the window is checked alone.
+    const bool compareNow = hooks_->checks++ % kPlainEvery == 0;
+    if (const QImage *plain = compareNow ? c.plainTwinImage() : nullptr) {
+        const testsupport::Difference d = testsupport::differenceOf(c.image(), *plain);
+        if (!testsupport::closeEnough(d))
+            return fail("plain canvas", QStringLiteral("the canvas against its plain twin: %1")
+                                            .arg(testsupport::describeDifference(d)));
+    }
+
     if (!label1Texts().contains(f.Label1->text()))
         return fail("texts", QStringLiteral("Label1 \"%1\"").arg(f.Label1->text()));
     if (!label2Texts().contains(f.Label2->text()))
@@ -619,6 +668,27 @@ std::optional<Failure> Checker::checkState() {
     const QStringList lines = f.consoleText().split(QLatin1Char('\n'));
     for (const QString &line : lines)
         if (!consoleLineOk(line)) return fail("console", QStringLiteral("line \"%1\"").arg(line));
+    // The last listing on the console is the current array as it stands: one line, or the
+    // grid's ten in storage order.
+    if (wb.Array1Active || wb.Array2Active) {
+        QStringList listed;
+        for (const QString &line : lines)
+            if (isListing(line)) listed << line;
+        QStringList expected;
+        if (wb.Array2Active) {
+            const std::vector<float> cells = testsupport::gridInStorageOrder(wb);
+            for (int j = 0; j < kGridSide; ++j)
+                expected << testsupport::listingOf(std::vector<float>(
+                    cells.begin() + j * kGridSide, cells.begin() + (j + 1) * kGridSide));
+        } else {
+            expected << testsupport::listingOf(testsupport::lineValues(wb));
+        }
+        const QStringList last = listed.mid(std::max(0, int(listed.size() - expected.size())));
+        if (!listed.isEmpty() && last != expected)
+            return fail("console listing",
+                        QStringLiteral("the console lists \"%1\", the array is \"%2\"")
+                            .arg(last.join(QLatin1Char('|')), expected.join(QLatin1Char('|'))));
+    }
 
     // Help pictures: picture k shows exactly while the scroll bar stands at k.
     const QLabel *images[] = {f.Image1, f.Image2, f.Image3, f.Image4};
@@ -708,6 +778,7 @@ std::optional<Failure> run(const std::vector<Event> &events, std::uint64_t progr
     Form1 form;
     form.rng.seed(programSeed);
     form.rng.setClock([] { return 36000.0; });
+    form.Picture1->setPlainTwin(true);  // every drawing also made plain, to compare with
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return Failure{-1, QStringLiteral("start"), QStringLiteral("window not exposed")};

@@ -4,6 +4,9 @@
 
 #include <QImage>
 #include <QTest>
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 
 #include "form/Form1.h"
@@ -78,6 +81,65 @@ inline bool isDark(QColor c) { return c.red() < 90 && c.green() < 90 && c.blue()
 inline bool isRed(QColor c) { return c.red() > 200 && c.green() < 80 && c.blue() < 80; }
 inline bool isBlue(QColor c) { return c.blue() > 200 && c.red() < 80 && c.green() < 80; }
 inline bool isColoured(QColor c) { return !isWhite(c); }
+
+// The fast canvas against a plain one (Canvas::setPlain, Canvas::setPlainTwin). Thick strokes
+// are blended and stamped with coverage that differs from the painter's by at most a quarter
+// on a stroke's rim (see thickStrokesLookAsPainted): up to 64 in a channel for one stroke
+// on white. Where rims of several strokes lie on one another the differences add up, so they
+// are bounded only where the picture is flat around a pixel (the pixel and its eight
+// neighbours alike in the fast or in the plain picture: the background, the core of a stroke,
+// the sides of a thin line): there the two agree within kBlendTolerance in each channel.
+// Everything the canvas does besides smoothing (thin strokes, text, clears, kept pictures and
+// their copy-back) is exact, and a stroke, dot or tile missing or left over leaves a flat
+// pixel in one picture that differs from the other by far more.
+constexpr int kBlendTolerance = 64;
+
+struct Difference {
+    int worst = 0;      // the largest channel difference
+    int worstFlat = 0;  // the same, at the pixels flat around in either picture
+    qint64 pixels = 0;  // how many pixels differ at all
+};
+inline int channelDifference(QRgb a, QRgb b) {
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                     std::abs(qBlue(a) - qBlue(b))});
+}
+inline bool flatAround(const QImage &image, int x, int y) {
+    const QRgb centre = image.pixel(x, y);
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (image.valid(x + dx, y + dy) && image.pixel(x + dx, y + dy) != centre) return false;
+    return true;
+}
+// A difference of size counts as the largest.
+inline Difference differenceOf(const QImage &fast, const QImage &plain) {
+    Difference d;
+    const QImage a = fast.convertToFormat(QImage::Format_RGB32);
+    const QImage b = plain.convertToFormat(QImage::Format_RGB32);
+    if (a.size() != b.size()) return {256, 256, -1};
+    for (int y = 0; y < a.height(); ++y) {
+        const auto *ra = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const auto *rb = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        if (std::memcmp(ra, rb, size_t(a.width()) * sizeof(QRgb)) == 0) continue;
+        for (int x = 0; x < a.width(); ++x) {
+            if (ra[x] == rb[x]) continue;
+            ++d.pixels;
+            const int c = channelDifference(ra[x], rb[x]);
+            d.worst = std::max(d.worst, c);
+            if (c > d.worstFlat && (flatAround(a, x, y) || flatAround(b, x, y))) d.worstFlat = c;
+        }
+    }
+    return d;
+}
+// Within the blender's tolerance.
+inline bool closeEnough(const Difference &d) {
+    return d.pixels >= 0 && d.worstFlat <= kBlendTolerance;
+}
+inline QString describeDifference(const Difference &d) {
+    return QStringLiteral("%1 pixels differ, by up to %2, by up to %3 where the picture is flat")
+        .arg(d.pixels)
+        .arg(d.worst)
+        .arg(d.worstFlat);
+}
 
 // Shows the window and waits until it is exposed, so that clicks reach it.
 inline bool showAndWait(QWidget &w) {
