@@ -405,7 +405,7 @@ void tst_traceplayer::endingLosesNothing() {
 }
 
 // Each step's narration is the label's accessible name, so a screen reader hears it when the
-// name changes (the player raises the change at every step).
+// name changes (QLabel raises that change; scripts/atspi.sh hears it on the bus).
 void tst_traceplayer::screenReadersHearEachStep() {
     Form1 form;
     QVERIFY(showAndWait(form));

@@ -1,6 +1,5 @@
 #include "trace/TracePlayer.h"
 
-#include <QAccessible>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QResizeEvent>
@@ -257,10 +256,10 @@ void TracePlayer::showStep(int k) {
 
 void TracePlayer::setNarration(const QString &said) {
     if (narration_->text() == said) return;
+    // Screen readers hear each step: the label's accessible name is its text, and QLabel
+    // raises the name's change itself, which the AT-SPI bridge passes on as a property
+    // change of accessible-name (scripts/atspi.sh checks it there).
     narration_->setText(said);
-    // Screen readers hear each step: the label's name is its text, and it has changed.
-    QAccessibleEvent changed(narration_, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
 }
 
 void TracePlayer::showIdle() {
