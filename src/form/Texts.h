@@ -139,6 +139,13 @@ inline constexpr char TraceIdle[] =
 inline constexpr char TraceStatus[] = "Шаг %1 из %2";
 inline constexpr char TraceSortCounts[] = "Сравнений: %1   Обменов: %2";
 inline constexpr char TraceSearchCounts[] = "Сравнений: %1   Новых %2: %3";
+// The listings' own names: the extremes and the variables, as the pictures spell them.
+inline constexpr char TraceMin[] = "min";
+inline constexpr char TraceMax[] = "max";
+inline constexpr char TraceVariableI[] = "i";
+inline constexpr char TraceVariableJ[] = "j";
+inline constexpr char TraceVariableR[] = "r";
+inline constexpr char TraceVariableN[] = "n";
 inline constexpr char TraceLetterI[] = "i";
 inline constexpr char TraceLetterNext[] = "i+1";
 inline constexpr char TraceInPlace[] = "на месте";

@@ -17,7 +17,7 @@ Algorithm algorithmOf(const Trace &t) { return listings::listing(t.listing()).al
 bool isSort(const Trace &t) { return listings::listing(t.listing()).isSort(); }
 
 QString extremeName(const Trace &t) {
-    return QString::fromLatin1(algorithmOf(t) == Algorithm::SearchMin ? "min" : "max");
+    return text(algorithmOf(t) == Algorithm::SearchMin ? Text::TraceMin : Text::TraceMax);
 }
 
 // The comparison its listing makes.
@@ -121,16 +121,17 @@ QString variables(const Trace &trace, int k) {
     const Step &s = trace.step(k);
     QStringList parts;
     auto add = [&parts](const char *name, const QString &value) {
-        parts << QString::fromLatin1(name) + QStringLiteral(" = ") + value;
+        parts << text(name) + QStringLiteral(" = ") + value;
     };
     if (isSort(trace)) {
-        if (s.j) add("j", QString::number(s.j));
-        if (s.i) add("i", QString::number(s.i));
-        add("r", number(s.variable));
+        if (s.j) add(Text::TraceVariableJ, QString::number(s.j));
+        if (s.i) add(Text::TraceVariableI, QString::number(s.i));
+        add(Text::TraceVariableR, number(s.variable));
     } else {
-        if (s.i) add("i", QString::number(s.i));
-        add(algorithmOf(trace) == Algorithm::SearchMin ? "min" : "max", number(s.variable));
-        if (s.n) add("n", QString::number(s.n));
+        if (s.i) add(Text::TraceVariableI, QString::number(s.i));
+        add(algorithmOf(trace) == Algorithm::SearchMin ? Text::TraceMin : Text::TraceMax,
+            number(s.variable));
+        if (s.n) add(Text::TraceVariableN, QString::number(s.n));
     }
     return parts.join(QStringLiteral("   "));
 }

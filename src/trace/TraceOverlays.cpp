@@ -212,7 +212,7 @@ void TraceView::paintEvent(QPaintEvent *event) {
         const unsigned char m = scene.marks[size_t(n)];
         if (!m) continue;
         if (m & kMarkCandidate)
-            mark(n, kCandidate, QString::fromLatin1(scene.minimum ? "min" : "max"), true,
+            mark(n, kCandidate, text(scene.minimum ? Text::TraceMin : Text::TraceMax), true,
                  !scene.minimum);
         if (m & kMarkI) mark(n, kCompared, text(Text::TraceLetterI), false, true);
         if (m & kMarkNext) mark(n, kCompared, text(Text::TraceLetterNext), false, false);
