@@ -1,11 +1,14 @@
 // Every scale a school screen may use (the program is run at QT_SCALE_FACTOR 1, 1.25, 1.5,
 // 1.75, 2 and 3): the axes' ticks alike, each a whole number of device pixels across.
 
+#include <QAbstractButton>
 #include <QMap>
+#include <QScreen>
 #include <QTest>
 #include <cmath>
 
 #include "form/Form1.h"
+#include "form/Placement.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -59,6 +62,66 @@ private slots:
         // The axes themselves as wide as the ticks.
         const QPointF origin = device(51, 0);  // between two ticks
         QCOMPARE(darkRunAt(image, false, int(origin.x()), int(origin.y())), upright.firstKey());
+    }
+
+    // The rule on its own: moved in where it fits, shrunk only along a side that cannot hold
+    // it, and never placed off the area's top-left corner.
+    void placementKeepsTheWindowOnTheScreen_data() {
+        QTest::addColumn<QRect>("window");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QRect>("placed");
+        const QRect design(123, 128, 1012, 548);
+        QTest::newRow("fits: stays at the design place")
+            << design << QRect(0, 0, 1920, 1080) << design;
+        QTest::newRow("175 % of 1920 x 1080: moved left, as tall as it was")
+            << QRect(123, 128, 1012, 548) << QRect(0, 0, 1097, 617) << QRect(85, 69, 1012, 548);
+        QTest::newRow("200 %: shrunk to the area, at its corner")
+            << design << QRect(0, 0, 960, 540) << QRect(0, 0, 960, 540);
+        QTest::newRow("a panel above: kept below it")
+            << design << QRect(0, 32, 1366, 736) << QRect(123, 128, 1012, 548);
+        QTest::newRow("too narrow only: shrunk across, moved up")
+            << QRect(123, 600, 1012, 548) << QRect(0, 28, 800, 1000) << QRect(0, 480, 800, 548);
+        QTest::newRow("a second screen to the right")
+            << QRect(2000, 128, 1012, 548) << QRect(1920, 0, 1280, 1024)
+            << QRect(2000, 128, 1012, 548);
+        QTest::newRow("left of the area: moved in")
+            << QRect(-300, -50, 400, 300) << QRect(0, 0, 1024, 768) << QRect(0, 0, 400, 300);
+        QTest::newRow("no area known: as asked") << design << QRect() << design;
+    }
+    void placementKeepsTheWindowOnTheScreen() {
+        QFETCH(QRect, window);
+        QFETCH(QRect, available);
+        QFETCH(QRect, placed);
+        QCOMPARE(keptOnScreen(window, available), placed);
+    }
+
+    // On this run's screen and scale the window opens within the available area, and every
+    // control stands inside it.
+    void theWindowOpensOnTheScreen() {
+        Form1 form;
+        QVERIFY(testsupport::showAndWait(form));
+        const QRect area = form.screen()->availableGeometry();
+        QVERIFY2(area.contains(form.frameGeometry()) && area.contains(form.geometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4 on %5x%6")
+                                .arg(form.x())
+                                .arg(form.y())
+                                .arg(form.width())
+                                .arg(form.height())
+                                .arg(area.width())
+                                .arg(area.height())));
+        // Shrunk only where the window and its frame cannot fit.
+        const QSize design(twipsToPixels(15180), twipsToPixels(8220));
+        const QSize frame = form.frameGeometry().size() - form.size();
+        QCOMPARE(form.size(), design.boundedTo(area.size() - frame));
+        // Every control the pupil works, whole; the labels keep the design's anchoring, which
+        // lets Label2's top go above a window much lower than the design's.
+        QList<QWidget *> controls{form.HScroll1};
+        for (QAbstractButton *b :
+             form.findChildren<QAbstractButton *>(QString(), Qt::FindDirectChildrenOnly))
+            controls << b;
+        QCOMPARE(controls.size(), 18);
+        for (QWidget *w : controls)
+            QVERIFY2(form.rect().contains(w->geometry()), qPrintable(w->objectName()));
     }
 
 private:

@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QShortcut>
+#include <QWindow>
 #include <algorithm>
 #include <variant>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "canvas/Colour.h"
 #include "form/Design.h"
 #include "form/Fonts.h"
+#include "form/Placement.h"
 #include "form/Texts.h"
 #include "trace/TracePlayer.h"
 
@@ -94,8 +97,15 @@ Form1::Form1(QWidget *parent) : QWidget(parent) {
     console.setColour(palette().color(QPalette::WindowText));
     createControls();
     connectEvents();
-    resize(twipsToPixels(kDesignInnerWidth), twipsToPixels(kDesignInnerHeight));
-    move(twipsToPixels(kDesignScreenLeft), twipsToPixels(kDesignScreenTop));
+    // The design place and size, kept on the screen: at 175 or 200 % the design place times
+    // the scale would put the panel past the screen's edge.
+    const QRect design(twipsToPixels(kDesignScreenLeft), twipsToPixels(kDesignScreenTop),
+                       twipsToPixels(kDesignInnerWidth), twipsToPixels(kDesignInnerHeight));
+    QScreen *screen = QGuiApplication::screenAt(design.center());
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    const QRect placed = screen ? keptOnScreen(design, screen->availableGeometry()) : design;
+    resize(placed.size());
+    move(placed.topLeft());
     on_Form1_load();
 }
 
@@ -247,6 +257,20 @@ void Form1::on_Form1_load() {
 }
 
 QString Form1::consoleText() const { return console.text(); }
+
+void Form1::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    if (placedWithFrame_ || !windowHandle()) return;
+    placedWithFrame_ = true;
+    // Once shown the frame is known where the desktop has drawn it: the frame too must fit.
+    const QRect frame = frameGeometry(), inner = geometry();
+    const QRect area = screen() ? screen()->availableGeometry() : QRect();
+    if (area.isEmpty() || area.contains(frame)) return;
+    const QRect kept = keptOnScreen(frame, area);
+    resize(kept.width() - (frame.width() - inner.width()),
+           kept.height() - (frame.height() - inner.height()));
+    move(kept.topLeft());
+}
 
 void Form1::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);

@@ -140,12 +140,14 @@ public:
     TracePlayer *tracePlayer = nullptr;
 
 protected:
+    void showEvent(QShowEvent *event) override;  // keeps the window and its frame on the screen
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;  // the right button's menu
     void keyPressEvent(QKeyEvent *event) override;             // the menu key, Shift+F10
 
 private:
+    bool placedWithFrame_ = false;
     void createControls();             // from the design table (Design.cpp), setting each member
     void describeControls();           // which array each button works on (Accessible.cpp)
     void connectEvents();              // the event table
