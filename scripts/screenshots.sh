@@ -3,7 +3,8 @@
 # docs/start.png (at start), docs/grid.png (a sorted grid with "Линии" on), docs/help.png
 # (help picture 3 beside a plotted array), docs/trace.png (the step player on listing 3, at
 # the comparison of a(1) and a(2)), docs/input.png (the dialog that takes a typed array) and
-# docs/start@2x.png (at start, scale factor 2).
+# docs/start@2x.png (at start, scale factor 2), docs/scale125.png (a grid with lines at 125 %)
+# and docs/scale175.png (the keyboard cursor on a sorted array at 175 %).
 # Usage: scripts/screenshots.sh [BUILD_DIR]   (default: build; the program and the places program
 # tests/arraylab_places, which says where the controls stand, must be built there)
 set -euo pipefail
@@ -59,4 +60,17 @@ import -window "$dialog" docs/input.png
 session 2 2560x1600x24
 x_settle docs/start@2x.png
 
-identify docs/start.png docs/grid.png docs/help.png docs/trace.png docs/input.png docs/start@2x.png
+# A school laptop at 125 % and 175 %: the ticks alike, the window kept on the screen.
+session 1.25 1920x1080x24
+x_click Command6     # "Массив2"
+x_click Check1       # "Линии"
+x_settle docs/scale125.png
+
+session 1.75 1920x1080x24
+x_click Command1     # "Массив1"
+x_click Command14    # "Сорт1<", then Tab to the canvas and the cursor to the third point
+xdotool key --window "$WID" Tab Right Right Right
+x_settle docs/scale175.png
+
+identify docs/start.png docs/grid.png docs/help.png docs/trace.png docs/input.png docs/start@2x.png \
+  docs/scale125.png docs/scale175.png

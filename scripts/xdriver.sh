@@ -9,7 +9,10 @@ XVFB_PID=""
 APP_PID=""
 WID=""
 X_DIR=""
-X_SCALE=${X_SCALE:-1}  # the program's QT_SCALE_FACTOR
+X_SCALE=${X_SCALE:-1}  # the program's QT_SCALE_FACTOR, whole or not (1.25, 1.75)
+
+# x_scaled N: N logical pixels in the window's pixels, rounded.
+x_scaled() { awk -v n="$1" -v s="$X_SCALE" 'BEGIN { printf "%d", n * s + (n * s < 0 ? -0.5 : 0.5) }'; }
 X_PLACES=${X_PLACES:-}  # the places program of the build
 
 # Ends the program and the server that this script started, by their process ids.
@@ -62,7 +65,9 @@ x_places() {
     awk -F= '$1 == "WIDTH" { w = $2 } $1 == "HEIGHT" { h = $2 } END { print w, h }')
   [[ "$width" =~ ^[0-9]+$ && "$height" =~ ^[0-9]+$ ]] ||
     { echo "no size for the window $WID"; return 1; }
-  "$X_PLACES" $((width / X_SCALE)) $((height / X_SCALE)) >"$X_DIR/places" 2>"$X_DIR/places.log" ||
+  read -r width height < <(awk -v w="$width" -v h="$height" -v s="$X_SCALE" \
+    'BEGIN { printf "%d %d\n", w / s + 0.5, h / s + 0.5 }')
+  "$X_PLACES" "$width" "$height" >"$X_DIR/places" 2>"$X_DIR/places.log" ||
     { cat "$X_DIR/places.log"; echo "the places program failed"; return 1; }
 }
 
@@ -75,7 +80,8 @@ x_resize() {
 # x_rect NAME: "x y w h" of the control in the window's pixels, as the places program gave it.
 x_rect() {
   local r
-  r=$(awk -v name="$1" -v s="$X_SCALE" '$1 == name { print $2 * s, $3 * s, $4 * s, $5 * s }' \
+  r=$(awk -v name="$1" -v s="$X_SCALE" '$1 == name {
+      printf "%d %d %d %d\n", $2 * s + 0.5, $3 * s + 0.5, $4 * s + 0.5, $5 * s + 0.5 }' \
       "$X_DIR/places")
   [ -n "$r" ] || { echo "no control named $1 in the places" >&2; return 1; }
   echo "$r"
@@ -106,14 +112,14 @@ x_click_at() {
   local x y r
   r=$(x_rect "$1") || return 1
   read -r x y _ _ <<<"$r"
-  _click_window $((x + $2 * X_SCALE)) $((y + $3 * X_SCALE))
+  _click_window $((x + $(x_scaled "$2"))) $((y + $(x_scaled "$3")))
 }
 # x_click_scroll_right NAME: one click on the scroll bar's right arrow.
 x_click_scroll_right() {
   local x y w h r
   r=$(x_rect "$1") || return 1
   read -r x y w h <<<"$r"
-  _click_window $((x + w - 6 * X_SCALE)) $((y + h / 2))
+  _click_window $((x + w - $(x_scaled 6))) $((y + h / 2))
 }
 
 # x_settle FILE: a screenshot of the window once two in a row come out the same.
