@@ -15,6 +15,7 @@
 #include "form/Texts.h"
 #include "input/ArrayInputDialog.h"
 #include "support/TestSupport.h"
+#include "trace/TracePlayer.h"
 
 using namespace testsupport;
 
@@ -166,6 +167,7 @@ class TestInput : public QObject {
 private slots:
     void init() { QApplication::clipboard()->clear(); }
     void menuOpensOnlyOnTheWindowsSurface();
+    void menuEndsARunningTrace();
     void menuOpensFromTheKeyboard_data();
     void menuOpensFromTheKeyboard();
     void dialogDoesWhatTheButtonDoes_data();
@@ -207,6 +209,20 @@ void TestInput::menuOpensOnlyOnTheWindowsSurface() {
     // A left press on the bare surface opens nothing.
     windowClick(form, bare, Qt::LeftButton);
     QVERIFY(!shownMenu());
+}
+
+void TestInput::menuEndsARunningTrace() {
+    Form1 form;
+    QVERIFY(showAndWait(form));
+    form.on_Command1_clicked();
+    form.HScroll1->setValue(3);
+    QVERIFY(form.tracePlayer);
+    form.tracePlayer->forward();  // the step player runs the ascending sort on a copy
+    QCOMPARE(form.tracePlayer->listing(), 3);
+    windowClick(form, bareSurface(form), Qt::RightButton);
+    QVERIFY(shownMenu());
+    QCOMPARE(form.tracePlayer->listing(), 0);
+    shownMenu()->close();
 }
 
 void TestInput::menuOpensFromTheKeyboard_data() {
