@@ -144,6 +144,7 @@ void TracePlayer::followListing() {
         return;
     }
     bandImage_ = images[value - 1];
+    pass_->setEnabled(listings::listing(value).isSort());  // a search makes no passes
     band_->setParent(bandImage_);
     band_->hide();
     place();
