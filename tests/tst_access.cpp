@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QSet>
@@ -483,6 +484,33 @@ private slots:
         QCOMPARE(read.size(), lines);
         QVERIFY2(read.contains(aLine), qPrintable(read.join(QStringLiteral(" / "))));
         QVERIFY(read.first().endsWith(QStringLiteral("= a(1)")));
+    }
+
+    // The window's menu turns the contrast colours on and off, and the plot follows at once.
+    void theMenuChoosesTheContrastColours() {
+        Form1 form;
+        QVERIFY(showActive(form));
+        testsupport::knownGenerator(form, 3);
+        form.on_Command1_clicked();
+        for (bool on : {true, false}) {
+            form.on_Form1_contextMenu(form.mapToGlobal(QPoint(20, 300)));
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            QAction *choice = nullptr;
+            for (QAction *a : menu->actions())
+                if (a->text() == text(Text::MenuContrastColours)) choice = a;
+            QVERIFY(choice && choice->isCheckable());
+            QCOMPARE(choice->isChecked(), !on);
+            choice->trigger();
+            menu->close();
+            QCOMPARE(form.contrastColours, on);
+            const QColor want = on ? contrastSeriesColourFromNumber(form.wb.SeriesColour)
+                                   : seriesColourFromNumber(form.wb.SeriesColour);
+            QCOMPARE(testsupport::colourAt(form.Picture1, -100, form.wb.Array1[1]), want);
+            // This seed's colours show the difference.
+            QVERIFY(contrastSeriesColourFromNumber(form.wb.SeriesColour) !=
+                    seriesColourFromNumber(form.wb.SeriesColour));
+        }
     }
 
     void theScrollBarShowsItsFocus() {

@@ -89,6 +89,7 @@ public:
     void on_Command15_clicked();       // "График1"
     void on_Command16_clicked();       // "График2": replots the grid over what is there
     void on_Picture1_clicked();        // a click on the canvas: fresh axes and series
+    void setContrastColours(bool on);  // the window menu's choice: series drawn to be seen
     // ---- plot/Markers.cpp ----
     void sort1();                      // red marker and value of the found one-dimensional extreme
     void sort2();                      // the same for the grid

@@ -97,6 +97,7 @@ inline constexpr char CursorAt[] = "точка %1 из %2, значение %3";
 inline constexpr char MenuEnterArray1[] = "Ввести одномерный массив…";
 inline constexpr char MenuEnterArray2[] = "Ввести двумерный массив…";
 inline constexpr char MenuCopyArray[] = "Копировать массив";
+inline constexpr char MenuContrastColours[] = "Контрастные цвета графика";
 inline constexpr char InputTitle1[] = "Одномерный массив";
 inline constexpr char InputTitle2[] = "Двумерный массив";
 inline constexpr char InputRule1[] =

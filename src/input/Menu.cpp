@@ -63,6 +63,11 @@ void Form1::on_Form1_contextMenu(QPoint globalPos) {
     QAction *copy = menu->addAction(text(Text::MenuCopyArray), this, &Form1::copyArray);
     copy->setShortcut(QKeySequence::Copy);
     copy->setEnabled(wb.Array1Active || wb.Array2Active);
+    menu->addSeparator();
+    QAction *contrast = menu->addAction(text(Text::MenuContrastColours));
+    contrast->setCheckable(true);
+    contrast->setChecked(contrastColours);
+    connect(contrast, &QAction::toggled, this, &Form1::setContrastColours);
     menu->popup(globalPos);
 }
 

@@ -81,6 +81,11 @@ void Form1::on_Command16_clicked() {
     Graf();
 }
 
+void Form1::setContrastColours(bool on) {
+    contrastColours = on;
+    on_Picture1_clicked();  // the plot again at once, in a colour drawn the new way
+}
+
 void Form1::on_Picture1_clicked() {
     Оси();
     if (wb.Array1Active) Graf();
