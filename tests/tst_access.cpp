@@ -513,6 +513,42 @@ private slots:
         }
     }
 
+    // The canvas's picture reads out as text: the values in plot order, then the extreme a
+    // search marked, until the plot is drawn afresh.
+    void thePlotReadsOut() {
+        Form1 form;
+        QVERIFY(testsupport::showAndWait(form));
+        // As its text, which the accessibility bus passes on, and as its picture's description.
+        auto account = [&] {
+            auto *image = accessibleOf(form.Picture1)->imageInterface();
+            auto *read = accessibleOf(form.Picture1)->textInterface();
+            if (!image || !read) return QStringLiteral("no picture or text interface");
+            const QString said = read->text(0, read->characterCount());
+            return said == image->imageDescription() ? said : QStringLiteral("they differ");
+        };
+        QCOMPARE(account(), text(Text::PlotAxesOnly));
+        plotKnown(form, false, {6}, {3});
+        const QString values =
+            text(Text::PlotValues).arg(QStringLiteral("1, 2, -90, 4, 5, 90, 0, 1, 2, 3"));
+        QCOMPARE(account(), values);
+        form.on_Command4_clicked();  // "Поиск min"
+        QCOMPARE(account(), values + QLatin1Char(' ') + text(Text::FoundMinAt).arg(-90).arg(3));
+        form.on_Command5_clicked();  // "Поиск max" over it: the marker of the last search
+        QVERIFY(account().endsWith(text(Text::FoundMaxAt).arg(90).arg(6)));
+        form.on_Picture1_clicked();  // fresh axes and series: no marker
+        QCOMPARE(account(), values);
+        form.on_Command8_clicked();  // "Очистка": the bare axes
+        QCOMPARE(account(), text(Text::PlotAxesOnly));
+        // The grid, in storage order, with a marked maximum at storage place 100.
+        plotKnown(form, true, {100}, {1});
+        form.on_Command10_clicked();
+        const QString lead = text(Text::PlotValues).section(QStringLiteral("%1"), 0, 0);
+        QVERIFY2(account().startsWith(lead + QStringLiteral("-90, 2, 3, 4, ")),
+                 qPrintable(account()));
+        QVERIFY(account().endsWith(text(Text::FoundMaxAt).arg(90).arg(100)));
+        QCOMPARE(account().count(QStringLiteral(", ")), 99 + 1);
+    }
+
     void theScrollBarShowsItsFocus() {
         Form1 form;
         QVERIFY(showActive(form));

@@ -60,13 +60,58 @@ private:
     }
 };
 
+// The canvas is a picture: its description says what kind of plot it holds (Оси and the
+// series plot keep it current), and its text reads the plot out, values and found extreme;
+// the text interface is what the accessibility bus passes on (Qt 6.4 gives it no picture
+// description), the picture's description says the same where a platform asks for it.
+class CanvasAccessible : public QAccessibleWidget,
+                         public QAccessibleImageInterface,
+                         public QAccessibleTextInterface {
+public:
+    explicit CanvasAccessible(QWidget *canvas) : QAccessibleWidget(canvas, QAccessible::Graphic) {}
+    void *interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::ImageInterface) return static_cast<QAccessibleImageInterface *>(this);
+        if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+    // The picture.
+    QString imageDescription() const override { return account(); }
+    QSize imageSize() const override { return widget()->size(); }
+    QPoint imagePosition() const override { return widget()->mapToGlobal(QPoint(0, 0)); }
+    // The text: read only, with no selection and no caret of its own.
+    QString text(int start, int end) const override { return account().mid(start, end - start); }
+    using QAccessibleWidget::text;
+    int characterCount() const override { return int(account().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    void selection(int, int *start, int *end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int *start, int *end) const override {
+        *start = 0;
+        *end = characterCount();
+        return QString();
+    }
+
+private:
+    QString account() const {
+        const auto *form = qobject_cast<const Form1 *>(widget()->parentWidget());
+        return form ? form->plotAccount() : QString();
+    }
+};
+
 QAccessibleInterface *accessibleFactory(const QString &className, QObject *object) {
     if (!object || !object->isWidgetType()) return nullptr;
     if (className == QLatin1String("Form1"))
         return new Form1Accessible(static_cast<Form1 *>(object));
     // The canvas is a picture; Оси and the series plot keep its description current.
     if (className == QLatin1String("Canvas"))
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
+        return new CanvasAccessible(static_cast<QWidget *>(object));
     return nullptr;
 }
 }  // namespace

@@ -90,6 +90,7 @@ public:
     void on_Command16_clicked();       // "График2": replots the grid over what is there
     void on_Picture1_clicked();        // a click on the canvas: fresh axes and series
     void setContrastColours(bool on);  // the window menu's choice: series drawn to be seen
+    QString plotAccount() const;       // the canvas in words: values plotted, the extreme found
     // ---- plot/Markers.cpp ----
     void sort1();                      // red marker and value of the found one-dimensional extreme
     void sort2();                      // the same for the grid
@@ -118,6 +119,7 @@ public:
     // ---- state ----
     Workbench wb;
     bool contrastColours = false;  // series drawn at 3 : 1 on white and never in the marker's red
+    QString plottedValues, foundExtreme;  // what plotAccount says, kept as the plot is drawn
     Random rng;
     TextConsole console{this};
 

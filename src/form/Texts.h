@@ -89,6 +89,11 @@ inline constexpr char DescribePlot1[] = "Нарисовать график од�
 inline constexpr char DescribePlot2[] = "Нарисовать график двумерного массива ещё раз";
 inline constexpr char DescribeArray1[] = "Новый одномерный массив из 10 случайных чисел";
 inline constexpr char DescribeArray2[] = "Новый двумерный массив 10 на 10 из случайных чисел";
+// What the canvas shows, read out as its picture's description: the values in plot order and
+// the extreme found, with its place.
+inline constexpr char PlotValues[] = "Значения точек по порядку: %1.";
+inline constexpr char FoundMinAt[] = "Найден минимум %1, точка %2.";
+inline constexpr char FoundMaxAt[] = "Найден максимум %1, точка %2.";
 // Where the keyboard cursor stands: its place, the number of points, the value there.
 inline constexpr char CursorAt[] = "точка %1 из %2, значение %3";
 

@@ -24,6 +24,8 @@ void Form1::Оси() {
     c.setVisible(true);
     c.ClearCanvas();
     c.setCursorPoints({});
+    plottedValues.clear();
+    foundExtreme.clear();
     if (!c.cursorPlaced()) c.setAccessibleDescription(plotDescription());
     c.setFontSize(kAxesFontPoints);
     // The axes come out alike for one canvas size, pixel ratio and draw state, so the first

@@ -3,6 +3,7 @@
 #include "canvas/Colour.h"
 #include "form/Fonts.h"
 #include "form/Form1.h"
+#include "form/Texts.h"
 #include "plot/Plot.h"
 
 namespace {
@@ -24,8 +25,11 @@ void Form1::drawMarker(double x) {
         c.setBold(false);
         c.setFontSize(kPlainFontPoints);
     };
-    if (wb.MarkMin) mark(wb.MinValue);
-    if (wb.MarkMax) mark(wb.MaxValue);
+    auto tell = [&](const char *found, float value) {
+        foundExtreme = QString::fromUtf8(found).arg(qRound(value)).arg(int(wb.FoundIndex));
+    };
+    if (wb.MarkMin) mark(wb.MinValue), tell(Text::FoundMinAt, wb.MinValue);
+    if (wb.MarkMax) mark(wb.MaxValue), tell(Text::FoundMaxAt, wb.MaxValue);
 }
 
 void Form1::sort1() {

@@ -1,6 +1,7 @@
 // The point series: the current array as thick dots in a fresh random colour, one per
 // value, joined by lines when "Линии" is checked.
 
+#include <QStringList>
 #include <cmath>
 #include <vector>
 
@@ -32,6 +33,9 @@ void Form1::drawSeries(bool grid) {
         }
     }
     c.setDrawWidth(1);
+    QStringList values;
+    for (const QPointF &p : points) values << QString::number(qRound(p.y()));
+    plottedValues = QString::fromUtf8(Text::PlotValues).arg(values.join(QStringLiteral(", ")));
     c.setCursorPoints(std::move(points));
     // While the keyboard is in use the description speaks for the cursor instead.
     if (!c.cursorPlaced()) c.setAccessibleDescription(plotDescription());
@@ -79,6 +83,11 @@ void Form1::on_Command16_clicked() {
     }
     if (!Check1->isChecked()) Label1->setText(QString::fromUtf8(Text::TurnOnLines));
     Graf();
+}
+
+QString Form1::plotAccount() const {
+    if (plottedValues.isEmpty()) return QString::fromUtf8(Text::PlotAxesOnly);
+    return foundExtreme.isEmpty() ? plottedValues : plottedValues + QLatin1Char(' ') + foundExtreme;
 }
 
 void Form1::setContrastColours(bool on) {

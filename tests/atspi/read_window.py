@@ -151,6 +151,25 @@ def main():
     label1 = next((o for _, o in walk(window) if o.get_name().startswith("Локализация")), None)
     print(f"Label1: {label1.get_name() if label1 else None!r}")
 
+    # The bus passes no picture description in Qt 6.4: the canvas reads out as text.
+    plot = canvas.get_text_iface() if canvas else None
+    account = plot.get_text(0, -1) if plot else ""
+    print(f"the canvas's text: {account!r}")
+    printed = [int(v) for v in text.split()]
+    check("the canvas's text reads out the plotted values",
+          account == "Значения точек по порядку: " + ", ".join(map(str, printed)) + ".")
+    search = next((b for b in buttons if b.get_name() == "Поиск min" and
+                   "одномерн" in b.get_description()), None)
+    if search is not None:
+        search.get_action_iface().do_action(0)
+    pump(1.0)
+    account = plot.get_text(0, -1) if plot else ""
+    lowest = min(printed)
+    place = len(printed) - printed[::-1].index(lowest)  # the last of equal minima
+    print(f"after Поиск min: {account!r}")
+    check("and the minimum the search found, with its place",
+          account.endswith(f"Найден минимум {lowest}, точка {place}."))
+
     print("\n-- the canvas from the keyboard")
     subprocess.run(["xdotool", "windowfocus", "--sync", WINDOW], check=False, timeout=10)
     pump(0.5)
