@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QScreen>
 #include <QTest>
+#include <QtMath>
 #include <cmath>
 
 #include "form/Form1.h"
@@ -122,6 +123,24 @@ private slots:
         QCOMPARE(controls.size(), 18);
         for (QWidget *w : controls)
             QVERIFY2(form.rect().contains(w->geometry()), qPrintable(w->objectName()));
+    }
+
+    // A help picture is drawn for the screen's own pixel ratio, one device pixel to each of
+    // the screen's, rather than scaled from a picture of another size.
+    void helpPicturesAtTheScreensRatio() {
+        Form1 form;
+        QVERIFY(testsupport::showAndWait(form));
+        form.HScroll1->setValue(3);
+        const QPixmap picture = form.Image3->pixmap();
+        QVERIFY(!picture.isNull());
+        const qreal dpr = form.Image3->devicePixelRatioF();
+        QCOMPARE(picture.devicePixelRatio(), dpr);
+        QCOMPARE(picture.width(), qCeil(275 * dpr));
+        QVERIFY(qAbs(picture.deviceIndependentSize().width() - 275) < 1);
+        QCOMPARE(form.Image3->width(), 275);
+        // Its inks where the listing's first line stands.
+        const QImage drawn = picture.toImage();
+        QVERIFY(testsupport::countIn(drawn, drawn.rect(), testsupport::isDark) > 50);
     }
 
 private:

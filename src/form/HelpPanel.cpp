@@ -5,6 +5,7 @@
 
 #include "form/Form1.h"
 #include "form/Texts.h"
+#include "pictures/HelpPicture.h"
 #include "trace/Listings.h"
 #include "trace/TracePlayer.h"
 
@@ -40,13 +41,17 @@ void Form1::hideHelpPictures() {
 }
 
 void Form1::showHelpPicture(QLabel *image, int number) {
-    // Pictures load when first shown, so start-up does not wait for them. They are drawn at
-    // twice their natural size, so they stay crisp on dense screens and show at 275 pixels
-    // wide everywhere.
-    constexpr qreal kPictureScale = 2;
+    // Pictures are made when first shown, so start-up does not wait for them. They are drawn
+    // from the listing table at the screen's own pixel ratio, as crisp as the canvas text at
+    // 125 or 175 % too; without the PT Sans family the stored ones, drawn at twice their
+    // natural size, stand in. Either shows 275 pixels wide.
+    constexpr qreal kStoredScale = 2;
     if (image->pixmap().isNull()) {
-        QPixmap picture(QStringLiteral(":/pictures/help%1.png").arg(number));
-        picture.setDevicePixelRatio(kPictureScale);
+        const QImage drawn = drawHelpPicture(listings::listing(number), image->devicePixelRatioF());
+        QPixmap picture = drawn.isNull()
+                              ? QPixmap(QStringLiteral(":/pictures/help%1.png").arg(number))
+                              : QPixmap::fromImage(drawn);
+        if (drawn.isNull()) picture.setDevicePixelRatio(kStoredScale);
         image->setPixmap(picture);
         // The listing as text, for those who cannot see the picture.
         QStringList lines;
