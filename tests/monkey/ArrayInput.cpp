@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <random>
 
@@ -24,8 +25,18 @@ namespace monkey {
 namespace {
 QString text(const char *t) { return QString::fromUtf8(t); }
 
+// A menu of the toolkit's own (the scroll bar's) runs its own event loop until it is
+// closed; the monkey closes it at once, as a pupil would with Esc.
+void closeForeignMenuSoon() {
+    QTimer::singleShot(0, [] {
+        QWidget *popup = QApplication::activePopupWidget();
+        if (popup && popup->objectName() != QLatin1String("ArrayMenu")) popup->close();
+    });
+}
+
 // The mouse moved to the point, then a right press and release there.
 void rightClick(Form1 &form, QPoint at) {
+    closeForeignMenuSoon();
     QWindow *window = form.windowHandle();
     for (QEvent::Type type :
          {QEvent::MouseMove, QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
@@ -98,6 +109,7 @@ void openAndUse(Form1 &form, const Event &e) {
         if (!form.isAncestorOf(focus)) focus = &form;
         const bool tracing = form.tracePlayer && form.tracePlayer->listing() != 0;
         intent.menuExpected = !(tracing && focus == form.Picture1);
+        closeForeignMenuSoon();
         QTest::keyClick(focus, e.a == 2 ? Qt::Key_Menu : Qt::Key_F10,
                         e.a == 2 ? Qt::NoModifier : Qt::ShiftModifier);
     }
