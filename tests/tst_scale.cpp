@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QtMath>
+#include <algorithm>
 #include <cmath>
 
 #include "form/Form1.h"
@@ -58,7 +59,8 @@ private slots:
               qPrintable(describe(upright)), qPrintable(describe(level)));
         QCOMPARE(upright.size(), 1);
         QCOMPARE(level.size(), 1);
-        QVERIFY(upright.firstKey() >= 1);
+        // As many device pixels as the ratio rounds to: one at 125 %, two at 150 and 175 %.
+        QCOMPARE(upright.firstKey(), std::max(1, int(std::lround(dpr))));
         QCOMPARE(level.firstKey(), upright.firstKey());
         // The axes themselves as wide as the ticks.
         const QPointF origin = device(51, 0);  // between two ticks

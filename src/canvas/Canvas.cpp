@@ -38,9 +38,14 @@ void Canvas::PlotPoint(double x, double y, const QColor &colour) {
 namespace {
 // A thin line's ends on whole device pixels, so that at any pixel ratio every stroke of the
 // same width covers the same whole pixels (at 1.25 or 1.5 a tick would otherwise be one pixel
-// wide here and two there). At a ratio of 1 or 2 the ends already lie there.
+// wide here and two there).
 QPointF onDevicePixels(QPointF logical, qreal dpr) {
-    return QPointF(std::round(logical.x() * dpr), std::round(logical.y() * dpr)) / dpr;
+    // The stroke is as many device pixels across as the ratio rounds to. An odd number of
+    // them stands centred on a pixel's middle; an even one, or a whole ratio's (where the
+    // painter already draws each pixel once), on the line between two pixels.
+    const bool middle = dpr != std::floor(dpr) && std::lround(dpr) % 2 == 1;
+    auto snap = [&](qreal v) { return middle ? std::floor(v * dpr) + 0.5 : std::round(v * dpr); };
+    return QPointF(snap(logical.x()), snap(logical.y())) / dpr;
 }
 }  // namespace
 
