@@ -1,7 +1,10 @@
 // "Вопрос1" and the scroll bar with the four help pictures.
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QPixmap>
 #include <QTest>
+#include <QTimer>
 
 #include "form/Form1.h"
 #include "form/Texts.h"
@@ -30,6 +33,7 @@ private slots:
     void questionButtonAlternatesTasks();
     void scrollBarShowsOnePicture_data();
     void scrollBarShowsOnePicture();
+    void scrollBarOpensNoMenuOfItsOwn();
     void arrayAndClearButtonsHidePicture_data();
     void arrayAndClearButtonsHidePicture();
     void listingTableMatchesPicture_data();
@@ -103,6 +107,27 @@ void tst_helppanel::scrollBarShowsOnePicture() {
     QVERIFY(imageHas(drawn, isDark));
     QVERIFY(imageHas(drawn, isRed));
     QVERIFY(isWhite(drawn.pixelColor(0, 0)));
+}
+
+// A right press on the scroll bar shows no menu: a menu would run its own event loop, so one
+// that opened is noted and closed at once.
+void tst_helppanel::scrollBarOpensNoMenuOfItsOwn() {
+    Form1 form;
+    QVERIFY(showAndWait(form));
+    QString opened;
+    QTimer::singleShot(0, [&opened] {
+        if (QWidget *popup = QApplication::activePopupWidget()) {
+            opened = QString::fromLatin1(popup->metaObject()->className());
+            popup->close();
+        }
+    });
+    const QPoint at(form.HScroll1->width() / 2, form.HScroll1->height() / 2);
+    QContextMenuEvent press(QContextMenuEvent::Mouse, at, form.HScroll1->mapToGlobal(at));
+    QApplication::sendEvent(form.HScroll1, &press);
+    QCoreApplication::processEvents();
+    QCOMPARE(opened, QString());
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+    QCOMPARE(form.HScroll1->value(), 0);
 }
 
 void tst_helppanel::arrayAndClearButtonsHidePicture_data() {

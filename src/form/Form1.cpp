@@ -198,6 +198,9 @@ void Form1::createControls() {
                 s->setInvertedControls(false);
                 // The style draws no focus on a scroll bar; a frame over it shows the focus.
                 new FocusFrameOverlay(s);
+                // Qt's own menu of scroll commands, in English, is none of the design's: the
+                // right button goes on to the window, as on every other control.
+                s->setContextMenuPolicy(Qt::NoContextMenu);
                 w = s;
                 break;
             }
