@@ -97,12 +97,19 @@ void openAndUse(Form1 &form, const Event &e) {
     QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : &form;
     if (e.a <= 1) {
         QPoint at(int(e.x * form.width()), int(e.y * form.height()));
-        if (e.a == 1)  // the first point no control covers, from the bottom up
+        // The scroll bar's own menu (Qt's) runs an event loop of its own until it is
+        // closed, which would stop the stream: a press there is taken on the bare surface.
+        const QWidget *under = form.childAt(at);
+        const bool onScrollBar =
+            under && (under == form.HScroll1 || form.HScroll1->isAncestorOf(under));
+        if (e.a == 1 || onScrollBar)  // the first point no control covers, from the bottom up
             for (int y = form.height() - 3; y >= 0 && form.childAt(at); y -= 5)
                 for (int x = 2; x < form.width(); x += 5)
                     if (!form.childAt(at = QPoint(x, y))) break;
-        intent.menuExpected = form.rect().contains(at) && !form.childAt(at);
-        rightClick(form, at);
+        const QWidget *target = form.childAt(at);
+        intent.menuExpected = form.rect().contains(at) && !target;
+        if (!target || (target != form.HScroll1 && !form.HScroll1->isAncestorOf(target)))
+            rightClick(form, at);
     } else {
         // Every control passes these keys on to the window, the canvas too, but for a key
         // on the canvas while the step player runs, which only ends the trace.
