@@ -41,9 +41,8 @@ namespace {
 // wide here and two there).
 QPointF onDevicePixels(QPointF logical, qreal dpr) {
     // The stroke is as many device pixels across as the ratio rounds to. An odd number of
-    // them stands centred on a pixel's middle; an even one, or a whole ratio's (where the
-    // painter already draws each pixel once), on the line between two pixels.
-    const bool middle = dpr != std::floor(dpr) && std::lround(dpr) % 2 == 1;
+    // them stands centred on a pixel's middle, an even one on the line between two pixels.
+    const bool middle = std::lround(dpr) % 2 == 1;
     auto snap = [&](qreal v) { return middle ? std::floor(v * dpr) + 0.5 : std::round(v * dpr); };
     return QPointF(snap(logical.x()), snap(logical.y())) / dpr;
 }
@@ -53,8 +52,10 @@ void Canvas::PlotLine(double x1, double y1, double x2, double y2, const QColor &
     current_ = {x2, y2};
     if (!ready()) return;
     QPointF a = map_.toPixel({x1, y1}), b = map_.toPixel({x2, y2});
-    if (drawWidth_ <= 1) {
-        const qreal dpr = devicePixelRatioF();
+    // At a whole ratio the painter already covers the same pixels for every stroke, and the
+    // window stays pixel for pixel as it was designed.
+    const qreal dpr = devicePixelRatioF();
+    if (drawWidth_ <= 1 && dpr != std::floor(dpr)) {
         a = onDevicePixels(a, dpr);
         b = onDevicePixels(b, dpr);
     }
