@@ -3,10 +3,9 @@
 
 #include <QApplication>
 
+#include "FirstFrame.h"
 #include "form/Fonts.h"
 #include "form/Form1.h"
-
-#include "FirstFrame.h"
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);

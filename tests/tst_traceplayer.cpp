@@ -124,7 +124,7 @@ void tst_traceplayer::standsUnderTheListingOnShow() {
         QCOMPARE(p->x(), image->x());
         QVERIFY(p->y() > image->geometry().bottom());
         QVERIFY(p->geometry().bottom() < form.height());
-        QCOMPARE(p->property("listing").toInt(), 0);  // idle until used
+        QCOMPARE(p->property("listing").toInt(), 0);                     // idle until used
         QCOMPARE(button(form, "TracePass")->isEnabled(), listing >= 3);  // only sorts pass
     }
     form.HScroll1->setValue(0);

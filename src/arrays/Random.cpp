@@ -24,6 +24,4 @@ void Random::reseedFromTimeOfDay() {
     engine_.seed(mix(bits) ^ engine_());
 }
 
-float Random::next() {
-    return static_cast<float>(engine_() >> 40) * (1.0f / 16777216.0f);
-}
+float Random::next() { return static_cast<float>(engine_() >> 40) * (1.0f / 16777216.0f); }

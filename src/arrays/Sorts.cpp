@@ -12,10 +12,10 @@ struct SortRow {
 
 namespace {
 const SortRow kSortRows[] = {
-    {false, Order::Ascending, Text::MakeArray1, Text::Array1SortedUp},    // Command11
-    {false, Order::Descending, Text::MakeArray1, Text::Array1SortedDown}, // Command14
-    {true, Order::Ascending, Text::MakeArray2, Text::Array2SortedUp},     // Command13
-    {true, Order::Descending, Text::MakeArray2, Text::Array2SortedDown},  // Command12
+    {false, Order::Ascending, Text::MakeArray1, Text::Array1SortedUp},     // Command11
+    {false, Order::Descending, Text::MakeArray1, Text::Array1SortedDown},  // Command14
+    {true, Order::Ascending, Text::MakeArray2, Text::Array2SortedUp},      // Command13
+    {true, Order::Descending, Text::MakeArray2, Text::Array2SortedDown},   // Command12
 };
 constexpr int kLinePasses = 9;
 constexpr int kGridPasses = 1000;

@@ -40,46 +40,46 @@ class Form1 : public QWidget {
 
 public:
     explicit Form1(QWidget *parent = nullptr);
-    ~Form1() override;                 // the controls' signals cut first: none reaches a half-gone window
+    ~Form1() override;  // the controls' signals cut first: none reaches a half-gone window
 
     // ---- form/: construction, event table, load (Form1.cpp) ----
-    void on_Form1_load();              // world scale, flags, check box, pictures, scroll bar
-    QString consoleText() const;       // every console line since the last clear
+    void on_Form1_load();         // world scale, flags, check box, pictures, scroll bar
+    QString consoleText() const;  // every console line since the last clear
     // ---- form/Layout.cpp ----
-    void on_Form1_resized();           // anchors the controls to the lower right, size class, axes
+    void on_Form1_resized();  // anchors the controls to the lower right, size class, axes
     // ---- form/HelpPanel.cpp ----
-    void on_Command2_clicked();        // "Вопрос1": the two task texts in turn
-    void on_HScroll1_valueChanged();   // shows one help picture with its title
-    void hideHelpPictures();           // Image4, Image3, Image2, Image1, in that order
-    void followHelpListing();          // the step player follows the listing on show
+    void on_Command2_clicked();       // "Вопрос1": the two task texts in turn
+    void on_HScroll1_valueChanged();  // shows one help picture with its title
+    void hideHelpPictures();          // Image4, Image3, Image2, Image1, in that order
+    void followHelpListing();         // the step player follows the listing on show
 
     // ---- arrays/Generation.cpp ----
-    void on_Command1_clicked();        // "Массив1": a random array of 10 values
-    void on_Command6_clicked();        // "Массив2": a random 10 x 10 grid
-    void makeArray(const ArrayKind &kind);  // one row of the generation table: draw, install
+    void on_Command1_clicked();               // "Массив1": a random array of 10 values
+    void on_Command6_clicked();               // "Массив2": a random 10 x 10 grid
+    void makeArray(const ArrayKind &kind);    // one row of the generation table: draw, install
     std::vector<float> drawArray(bool grid);  // reseeds, draws Span, Shift and the values
     // Makes the given values (storage order) the current array of that kind, exactly as a new
     // random one: pictures hidden, listing, flags, Оси, Graf, status text, мин and макс.
     void installArray(bool grid, const std::vector<float> &values);
     // ---- arrays/Search.cpp ----
-    void мин();                        // remembers the minimum and its position (quiz target)
-    void макс();                       // remembers the maximum and its position (quiz target)
-    void on_Command4_clicked();        // "Поиск min", one-dimensional
-    void on_Command5_clicked();        // "Поиск max", one-dimensional
-    void on_Command9_clicked();        // "Поиск min", grid
-    void on_Command10_clicked();       // "Поиск max", grid
-    void search(const SearchRow &row); // one row of the search table
+    void мин();                         // remembers the minimum and its position (quiz target)
+    void макс();                        // remembers the maximum and its position (quiz target)
+    void on_Command4_clicked();         // "Поиск min", one-dimensional
+    void on_Command5_clicked();         // "Поиск max", one-dimensional
+    void on_Command9_clicked();         // "Поиск min", grid
+    void on_Command10_clicked();        // "Поиск max", grid
+    void search(const SearchRow &row);  // one row of the search table
     // ---- arrays/Sorts.cpp ----
-    void on_Command11_clicked();       // "Сорт1>": one-dimensional, ascending
-    void on_Command14_clicked();       // "Сорт1<": one-dimensional, descending
-    void on_Command13_clicked();       // "Сорт2>": grid, ascending
-    void on_Command12_clicked();       // "Сорт2<": grid, descending
+    void on_Command11_clicked();         // "Сорт1>": one-dimensional, ascending
+    void on_Command14_clicked();         // "Сорт1<": one-dimensional, descending
+    void on_Command13_clicked();         // "Сорт2>": grid, ascending
+    void on_Command12_clicked();         // "Сорт2<": grid, descending
     void sortArray(const SortRow &row);  // one row of the sort table
     // ---- arrays/ListGrid.cpp ----
-    void listGrid();                   // ten console lines, line j holding cells (1, j)..(10, j)
+    void listGrid();  // ten console lines, line j holding cells (1, j)..(10, j)
 
     // ---- plot/Axes.cpp ----
-    void Оси();                        // clears the canvas and draws the axes, ticks and labels
+    void Оси();  // clears the canvas and draws the axes, ticks and labels
     // ---- plot/Series.cpp ----
     void Graf();                       // plots the current array in a new random colour
     void График();                     // plots the one-dimensional array
@@ -92,18 +92,18 @@ public:
     void setContrastColours(bool on);  // the window menu's choice: series drawn to be seen
     QString plotAccount() const;       // the canvas in words: values plotted, the extreme found
     // ---- plot/Markers.cpp ----
-    void sort1();                      // red marker and value of the found one-dimensional extreme
-    void sort2();                      // the same for the grid
-    void drawMarker(double x);         // the marker at x and the found value
+    void sort1();               // red marker and value of the found one-dimensional extreme
+    void sort2();               // the same for the grid
+    void drawMarker(double x);  // the marker at x and the found value
     // ---- plot/Values.cpp ----
-    void on_Command7_clicked();        // "Значения": labels every point with its value
+    void on_Command7_clicked();  // "Значения": labels every point with its value
     // ---- plot/Points.cpp ----
-    void on_Command3_clicked();        // "Точки": lists the values again and replots
+    void on_Command3_clicked();  // "Точки": lists the values again and replots
 
     // ---- quiz/Quiz.cpp ----
     void on_Picture1_mousePressed(int button, int shift, float x, float y);  // judges a press
     void judgePress(bool grid, float x, float y);  // "Верно" or "Ошибка" for one left press
-    void on_Command8_clicked();        // "Очистка": clears console and canvas, resets the counts
+    void on_Command8_clicked();  // "Очистка": clears console and canvas, resets the counts
     // ---- quiz/Keyboard.cpp ----
     void on_Picture1_cursorMoved(int position);  // the canvas says where the cursor stands
     void on_Picture1_keyPressDone();  // ... and, after an answer from the keyboard, the verdict
@@ -124,12 +124,11 @@ public:
     TextConsole console{this};
 
     // ---- controls, named as designed; the design table (Design.cpp) sets each one ----
-    QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr,
-                *Command4 = nullptr, *Command5 = nullptr, *Command6 = nullptr,
-                *Command7 = nullptr, *Command8 = nullptr, *Command9 = nullptr,
-                *Command10 = nullptr, *Command11 = nullptr, *Command12 = nullptr,
-                *Command13 = nullptr, *Command14 = nullptr, *Command15 = nullptr,
-                *Command16 = nullptr;
+    QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr, *Command4 = nullptr,
+                *Command5 = nullptr, *Command6 = nullptr, *Command7 = nullptr, *Command8 = nullptr,
+                *Command9 = nullptr, *Command10 = nullptr, *Command11 = nullptr,
+                *Command12 = nullptr, *Command13 = nullptr, *Command14 = nullptr,
+                *Command15 = nullptr, *Command16 = nullptr;
     QCheckBox *Check1 = nullptr;
     QScrollBar *HScroll1 = nullptr;
     QLabel *Label1 = nullptr, *Label2 = nullptr;
@@ -154,9 +153,9 @@ protected:
 
 private:
     bool placedWithFrame_ = false;
-    void createControls();             // from the design table (Design.cpp), setting each member
-    void describeControls();           // which array each button works on (Accessible.cpp)
-    void connectEvents();              // the event table
+    void createControls();    // from the design table (Design.cpp), setting each member
+    void describeControls();  // which array each button works on (Accessible.cpp)
+    void connectEvents();     // the event table
     void showHelpPicture(QLabel *image, int number);  // loads a picture when first shown
     std::array<QLabel *, 4> images() const { return {Image4, Image3, Image2, Image1}; }
 };

@@ -3,9 +3,9 @@
 // position p of the grid at x = 2p - 102. Markers, labels and the quiz use the same places.
 
 struct PlotAxis {
-    int count;  // points in the series
-    int step;   // x distance between neighbours
-    int origin; // x of position 0
+    int count;   // points in the series
+    int step;    // x distance between neighbours
+    int origin;  // x of position 0
     constexpr double x(int position) const { return step * position + origin; }
 };
 
