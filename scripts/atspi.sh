@@ -11,11 +11,10 @@ if [ -z "${ARRAYLAB_ATSPI_SESSION:-}" ]; then
   exec env ARRAYLAB_ATSPI_SESSION=1 timeout 300 dbus-run-session -- bash "$0" "$build"
 fi
 source scripts/xdriver.sh
-X_PLACES="$(cd "$build" && pwd)/tests/arraylab_places"
 
 tmp=$(mktemp -d)
 trap 'x_stop; rm -rf "$tmp"' EXIT
-cmake --install "$build" --prefix "$tmp/prefix" >/dev/null
+x_install "$build" "$tmp"
 x_start "$tmp" 1280x800x24
 # The accessibility bus comes up on demand; Qt joins it without a desktop setting.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0

@@ -9,11 +9,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 source scripts/xdriver.sh
-X_PLACES="$(cd "$build" && pwd)/tests/arraylab_places"
 
 tmp=$(mktemp -d)
 trap 'x_stop; rm -rf "$tmp"' EXIT
-cmake --install "$build" --prefix "$tmp/prefix" >/dev/null
+x_install "$build" "$tmp"
 x_start "$tmp" 1280x800x24
 x_launch "$tmp/prefix/bin/arraylab"
 

@@ -15,6 +15,13 @@ X_SCALE=${X_SCALE:-1}  # the program's QT_SCALE_FACTOR, whole or not (1.25, 1.75
 x_scaled() { awk -v n="$1" -v s="$X_SCALE" 'BEGIN { printf "%d", n * s + (n * s < 0 ? -0.5 : 0.5) }'; }
 X_PLACES=${X_PLACES:-}  # the places program of the build
 
+# x_install BUILD DIR: installs the program built in BUILD into DIR/prefix, as a package would
+# lay it out, and takes the places program from the same build.
+x_install() {
+  X_PLACES="$(cd "$1" && pwd)/tests/arraylab_places"
+  cmake --install "$1" --prefix "$2/prefix" >/dev/null
+}
+
 # Ends the program and the server that this script started, by their process ids.
 x_stop() {
   local pid
