@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QWidget>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "arrays/Random.h"
@@ -91,6 +92,7 @@ public:
     void on_Picture1_clicked();        // a click on the canvas: fresh axes and series
     void setContrastColours(bool on);  // the window menu's choice: series drawn to be seen
     QString plotAccount() const;       // the canvas in words: values plotted, the extreme found
+    void plotAccountChanging();        // before it changes: screen readers hear the new one once
     // ---- plot/Markers.cpp ----
     void sort1();               // red marker and value of the found one-dimensional extreme
     void sort2();               // the same for the grid
@@ -119,7 +121,8 @@ public:
     // ---- state ----
     Workbench wb;
     bool contrastColours = false;  // series drawn at 3 : 1 on white and never in the marker's red
-    QString plottedValues, foundExtreme;  // what plotAccount says, kept as the plot is drawn
+    QString plottedValues, foundExtreme;       // what plotAccount says, kept as the plot is drawn
+    std::optional<QString> plotAccountBefore;  // what it said before the handler now running
     Random rng;
     TextConsole console{this};
 

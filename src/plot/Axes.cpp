@@ -24,6 +24,7 @@ void Form1::Оси() {
     c.setVisible(true);
     c.ClearCanvas();
     c.setCursorPoints({});
+    plotAccountChanging();
     plottedValues.clear();
     foundExtreme.clear();
     if (!c.cursorPlaced()) c.setAccessibleDescription(plotDescription());

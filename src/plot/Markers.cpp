@@ -26,6 +26,7 @@ void Form1::drawMarker(double x) {
         c.setFontSize(kPlainFontPoints);
     };
     auto tell = [&](const char *found, float value) {
+        plotAccountChanging();
         foundExtreme = QString::fromUtf8(found).arg(qRound(value)).arg(int(wb.FoundIndex));
     };
     if (wb.MarkMin) mark(wb.MinValue), tell(Text::FoundMinAt, wb.MinValue);

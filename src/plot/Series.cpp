@@ -1,8 +1,10 @@
 // The point series: the current array as thick dots in a fresh random colour, one per
 // value, joined by lines when "Линии" is checked.
 
+#include <QAccessible>
 #include <QStringList>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "canvas/Colour.h"
@@ -35,6 +37,7 @@ void Form1::drawSeries(bool grid) {
     c.setDrawWidth(1);
     QStringList values;
     for (const QPointF &p : points) values << QString::number(qRound(p.y()));
+    plotAccountChanging();
     plottedValues = QString::fromUtf8(Text::PlotValues).arg(values.join(QStringLiteral(", ")));
     c.setCursorPoints(std::move(points));
     // While the keyboard is in use the description speaks for the cursor instead.
@@ -88,6 +91,25 @@ void Form1::on_Command16_clicked() {
 QString Form1::plotAccount() const {
     if (plottedValues.isEmpty()) return QString::fromUtf8(Text::PlotAxesOnly);
     return foundExtreme.isEmpty() ? plottedValues : plottedValues + QLatin1Char(' ') + foundExtreme;
+}
+
+// A handler may clear the account and write it again several times (Оси, then the series,
+// then the marker): the text as it was before the first change is kept, and once the handler
+// is done the canvas tells the accessibility bus of the change, once, if there is one. With
+// no screen reader listening this costs nothing.
+void Form1::plotAccountChanging() {
+    if (plotAccountBefore || !QAccessible::isActive()) return;
+    plotAccountBefore = plotAccount();
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            const QString before = *std::exchange(plotAccountBefore, std::nullopt);
+            const QString now = plotAccount();
+            if (now == before) return;
+            QAccessibleTextUpdateEvent changed(Picture1, 0, before, now);
+            QAccessible::updateAccessibility(&changed);
+        },
+        Qt::QueuedConnection);
 }
 
 void Form1::setContrastColours(bool on) {

@@ -141,6 +141,7 @@ def main():
     array1 = by_name.get(("push button", "Массив1"), [None])[0]
     action = array1.get_action_iface() if array1 else None
     check("Массив1 has an action", action is not None and action.get_n_actions() > 0)
+    events.clear()
     if action is not None:
         action.do_action(0)
     pump(1.0)
@@ -158,6 +159,12 @@ def main():
     printed = [int(v) for v in text.split()]
     check("the canvas's text reads out the plotted values",
           account == "Значения точек по порядку: " + ", ".join(map(str, printed)) + ".")
+    # A handler rewrites the read-out several times; the bus hears it change once.
+    inserted = [v for t, n, v in events if t.startswith("object:text-changed:insert") and
+                n == "График массива"]
+    print(f"canvas text insertions: {inserted}")
+    check("the new read-out is passed on once, as a text change", inserted == [account])
+    events.clear()
     search = next((b for b in buttons if b.get_name() == "Поиск min" and
                    "одномерн" in b.get_description()), None)
     if search is not None:
@@ -169,6 +176,10 @@ def main():
     print(f"after Поиск min: {account!r}")
     check("and the minimum the search found, with its place",
           account.endswith(f"Найден минимум {lowest}, точка {place}."))
+    inserted = [v for t, n, v in events if t.startswith("object:text-changed:insert") and
+                n == "График массива"]
+    check("and so is the read-out with the minimum", inserted == [account],
+          f"{len(inserted)} insertions")
 
     print("\n-- the canvas from the keyboard")
     subprocess.run(["xdotool", "windowfocus", "--sync", WINDOW], check=False, timeout=10)
