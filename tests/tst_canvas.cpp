@@ -1,11 +1,13 @@
 // The layer over Qt: the canvas (world map, dots, lines, printed numbers, clipping, the
-// pixel ratio), colour numbers as QColor and the text console. Runs twice: at pixel ratio 1
-// and with QT_SCALE_FACTOR=2. The pure pieces under them are tested in tst_core.
+// pixel ratio), colour numbers as QColor and the text console. Runs at pixel ratio 1 and
+// with QT_SCALE_FACTOR 1.5 and 2. The pure pieces under them are tested in tst_core.
 
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <QtMath>
 #include <algorithm>
+#include <cmath>
 
 #include "canvas/Canvas.h"
 #include "canvas/Colour.h"
@@ -17,6 +19,27 @@
 using namespace testsupport;
 
 namespace {
+// How many device pixels across a stroke one logical pixel wide covers: as many as the pixel
+// ratio rounds to, so one at 1 and 1.25, two at 1.5, 1.75 and 2, three at 3.
+int thinAcross(qreal dpr) { return std::max(1, int(std::lround(dpr))); }
+
+// A canvas picture as these tests measure it. At a whole ratio it is what the pupil sees
+// scaled to the widget's size, a pixel to each logical pixel. At a fractional ratio scaling
+// would drop or double rows of device pixels, so the device pixels themselves are read.
+struct Reading {
+    QImage image;
+    qreal scale = 1;  // pixels of `image` to a logical pixel
+    int thin = 1;     // pixels of `image` that a stroke one logical pixel wide covers across
+    QRect rect(QRect logical) const {
+        return QRectF(QPointF(logical.topLeft()) * scale, QSizeF(logical.size()) * scale).toRect();
+    }
+};
+Reading readCanvas(Canvas &c) {
+    const qreal dpr = c.devicePixelRatioF();
+    if (dpr == std::floor(dpr)) return {canvasPicture(&c), 1, 1};
+    return {c.grab().toImage().convertToFormat(QImage::Format_RGB32), dpr, thinAcross(dpr)};
+}
+
 // A white 200 x 200 canvas: one world unit to the pixel, world (x, y) at pixel
 // (x + 100, 100 - y).
 struct Sheet {
@@ -28,6 +51,7 @@ struct Sheet {
         canvas.setForeColour(Qt::black);
     }
     QImage picture() { return canvasPicture(&canvas); }
+    Reading read() { return readCanvas(canvas); }
 };
 
 bool isPure(QColor c) { return c == QColor(Qt::white) || c == QColor(Qt::black); }
@@ -109,16 +133,22 @@ void tst_canvas::footprintFollowsDrawWidth() {
         sheet.canvas.PlotLine(-50, 0, 50, 0, Qt::black);
     else
         sheet.canvas.PlotPoint(0, 0);
-    const QRect drawn = boundsOf(sheet.picture(), isColoured);
-    QVERIFY2(drawn.height() >= minAcross && drawn.height() <= maxAcross,
+    // In the pixels read: a thin stroke exactly as many as it covers, a thick one its width.
+    const Reading r = sheet.read();
+    const qreal s = r.scale;
+    const int lo = width == 1 ? r.thin : qFloor(minAcross * s);
+    const int hi = width == 1 ? r.thin : qCeil(maxAcross * s);
+    const QRect drawn = boundsOf(r.image, isColoured);
+    QVERIFY2(drawn.height() >= lo && drawn.height() <= hi,
              qPrintable(QString::number(drawn.height())));
-    QVERIFY(qAbs(drawn.center().y() - 100) <= 1);
+    QVERIFY(qAbs(drawn.center().y() - 100 * s) <= s);
     if (line) {
-        QVERIFY(drawn.left() >= 50 - width && drawn.left() <= 50);
-        QVERIFY(drawn.right() >= 149 && drawn.right() <= 150 + width);
+        QVERIFY(drawn.left() >= (50 - width) * s && drawn.left() <= 50 * s);
+        QVERIFY(drawn.right() >= 149 * s && drawn.right() <= (150 + width) * s);
     } else {
-        QVERIFY(drawn.width() >= minAcross && drawn.width() <= maxAcross);
-        QVERIFY(qAbs(drawn.center().x() - 100) <= 1);
+        QVERIFY2(drawn.width() >= lo && drawn.width() <= hi,
+                 qPrintable(QString::number(drawn.width())));
+        QVERIFY(qAbs(drawn.center().x() - 100 * s) <= s);
     }
 }
 
@@ -130,10 +160,14 @@ void tst_canvas::plotPointColourAndPosition() {
     QCOMPARE(c.currentPosition(), QPointF(30, -40));
     c.PlotPoint(-70, 60, Qt::red);
     QCOMPARE(c.currentPosition(), QPointF(-70, 60));
-    const QImage picture = sheet.picture();
-    QCOMPARE(picture.pixelColor(130, 140), QColor(Qt::blue));  // the fore colour
-    QCOMPARE(picture.pixelColor(30, 40), QColor(Qt::red));     // the given colour
-    QCOMPARE(countIn(picture, picture.rect(), isColoured), 2);
+    // Each dot a square as many pixels across as a thin stroke, over the logical pixel.
+    const Reading r = sheet.read();
+    auto at = [&](int x, int y) {
+        return r.image.pixelColor(qFloor(x * r.scale), qFloor(y * r.scale));
+    };
+    QCOMPARE(at(130, 140), QColor(Qt::blue));  // the fore colour
+    QCOMPARE(at(30, 40), QColor(Qt::red));     // the given colour
+    QCOMPARE(countIn(r.image, r.image.rect(), isColoured), 2 * r.thin * r.thin);
 }
 
 void tst_canvas::plotLineAbsoluteAndRelative() {
@@ -203,29 +237,32 @@ void tst_canvas::drawingPastTheEdgeIsClipped() {
     Canvas &c = sheet.canvas;
     c.PlotLine(-150, 0, 150, 0, Qt::red);
     QCOMPARE(c.currentPosition(), QPointF(150, 0));
-    QImage picture = sheet.picture();
-    QCOMPARE(countIn(picture, QRect(0, 100, 200, 1), isRed), 200);
-    QCOMPARE(countIn(picture, picture.rect(), isColoured), 200);
+    // Across the whole width, as many rows as a thin stroke covers, and nothing else.
+    Reading r = sheet.read();
+    const int across = r.image.width();
+    QCOMPARE(countIn(r.image, QRect(0, qFloor(100 * r.scale), across, 1), isRed), across);
+    QCOMPARE(countIn(r.image, r.image.rect(), isColoured), across * r.thin);
 
     // Wholly outside: nothing shows.
     c.PlotPoint(150, 150, Qt::blue);
     c.setDrawWidth(5);
     c.PlotPoint(-300, 0, Qt::blue);
     c.PlotLine(-200, 120, 200, 130, Qt::blue);
-    QCOMPARE(countIn(sheet.picture(), QRect(0, 0, 200, 200), isBlue), 0);
+    r = sheet.read();
+    QCOMPARE(countIn(r.image, r.image.rect(), isBlue), 0);
 
     // Across a corner and a left edge: only the part inside.
     c.PlotPoint(100, -100, Qt::blue);
     c.setDrawWidth(1);
     c.setCurrentPosition(-105, 50);
     c.PrintOnCanvas(-100);
-    picture = sheet.picture();
-    const QRect dot = boundsOf(picture, isBlue);
-    QCOMPARE(dot.bottomRight(), QPoint(199, 199));
-    QVERIFY(dot.width() <= 3 && dot.height() <= 3);
-    const QRect label = boundsOf(picture, isDark, QRect(0, 40, 60, 30));
+    r = sheet.read();
+    const QRect dot = boundsOf(r.image, isBlue);
+    QCOMPARE(dot.bottomRight(), r.image.rect().bottomRight());
+    QVERIFY(dot.width() <= 3 * r.scale && dot.height() <= 3 * r.scale);
+    const QRect label = boundsOf(r.image, isDark, r.rect(QRect(0, 40, 60, 30)));
     QVERIFY(!label.isNull());
-    QVERIFY(label.left() <= 1);  // its first part is cut off at the edge
+    QVERIFY(label.left() <= r.scale);  // its first part is cut off at the edge
 }
 
 void tst_canvas::emptyCanvasDrawsNothingQuietly() {
@@ -289,7 +326,9 @@ void tst_canvas::backingImageFollowsPixelRatio() {
     QVERIFY(showAndWait(form));
     Canvas *c = form.Picture1;
     const qreal dpr = c->devicePixelRatioF();
-    if (qEnvironmentVariable("QT_SCALE_FACTOR") == QLatin1String("2")) QCOMPARE(dpr, 2.0);
+    // The run's scale is the canvas's ratio (the test screen's own ratio is 1).
+    const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR");
+    if (!scale.isEmpty()) QCOMPARE(dpr, scale.toDouble());
     QCOMPARE(c->image().size(), c->size() * dpr);
     QCOMPARE(c->image().devicePixelRatio(), dpr);
     // The world still spans the widget's logical pixels.
@@ -300,23 +339,25 @@ void tst_canvas::thinStrokesAreSharp() {
     Form1 form;
     QVERIFY(showAndWait(form));
     Canvas *c = form.Picture1;
-    const int dpr = qRound(c->devicePixelRatioF());
+    const qreal dpr = c->devicePixelRatioF();
+    const int thin = thinAcross(dpr);
     c->ClearCanvas();
     c->PlotLine(-80, 33, 80, 33, Qt::black);
     c->PlotLine(-50, -50, 40, -10, Qt::black);
     c->PlotPoint(20, 60, Qt::black);
 
-    // Width 1 stays one logical pixel, drawn in whole device pixels: no grey edges, in the
-    // backing image or on the screen.
+    // Width 1 stays one logical pixel, drawn in whole device pixels, as many across as the
+    // ratio rounds to: no grey edges, in the backing image or on the screen.
     for (const QImage &image : {c->image().convertToFormat(QImage::Format_RGB32),
                                 c->grab().toImage().convertToFormat(QImage::Format_RGB32)}) {
-        QCOMPARE(image.size(), c->size() * dpr);
+        QCOMPARE(image.size(), (QSizeF(c->size()) * dpr).toSize());
         QCOMPARE(countIn(image, image.rect(), [](QColor k) { return !isPure(k); }), 0);
         const QPoint across = (c->worldToPixel(QPointF(0, 33)) * dpr).toPoint();
-        QCOMPARE(countIn(image, QRect(across.x(), across.y() - 4 * dpr, 1, 8 * dpr), isDark), dpr);
+        const QRect column(across.x(), across.y() - qRound(4 * dpr), 1, qRound(8 * dpr));
+        QCOMPARE(countIn(image, column, isDark), thin);
         const QPoint dot = (c->worldToPixel(QPointF(20, 60)) * dpr).toPoint();
         QCOMPARE(boundsOf(image, isDark, QRect(dot - QPoint(4, 4) * dpr, QSize(8, 8) * dpr)).size(),
-                 QSize(dpr, dpr));
+                 QSize(thin, thin));
     }
 }
 

@@ -3,9 +3,9 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <cmath>
 
 #include "canvas/CanvasEngine.h"
+#include "canvas/DevicePixels.h"
 #include "canvas/NumberText.h"
 
 Canvas::Canvas(QWidget *parent) : QWidget(parent), engine_(std::make_unique<CanvasEngine>(this)) {
@@ -35,19 +35,6 @@ void Canvas::PlotPoint(double x, double y, const QColor &colour) {
     if (ready()) engine_->dot(map_.toPixel(current_), drawWidth_, colour);
 }
 
-namespace {
-// A thin line's ends on whole device pixels, so that at any pixel ratio every stroke of the
-// same width covers the same whole pixels (at 1.25 or 1.5 a tick would otherwise be one pixel
-// wide here and two there).
-QPointF onDevicePixels(QPointF logical, qreal dpr) {
-    // The stroke is as many device pixels across as the ratio rounds to. An odd number of
-    // them stands centred on a pixel's middle, an even one on the line between two pixels.
-    const bool middle = std::lround(dpr) % 2 == 1;
-    auto snap = [&](qreal v) { return middle ? std::floor(v * dpr) + 0.5 : std::round(v * dpr); };
-    return QPointF(snap(logical.x()), snap(logical.y())) / dpr;
-}
-}  // namespace
-
 void Canvas::PlotLine(double x1, double y1, double x2, double y2, const QColor &colour) {
     current_ = {x2, y2};
     if (!ready()) return;
@@ -55,7 +42,7 @@ void Canvas::PlotLine(double x1, double y1, double x2, double y2, const QColor &
     // At a whole ratio the painter already covers the same pixels for every stroke, and the
     // window stays pixel for pixel as it was designed.
     const qreal dpr = devicePixelRatioF();
-    if (drawWidth_ <= 1 && dpr != std::floor(dpr)) {
+    if (drawWidth_ <= 1 && fractionalRatio(dpr)) {
         a = onDevicePixels(a, dpr);
         b = onDevicePixels(b, dpr);
     }

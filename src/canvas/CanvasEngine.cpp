@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "canvas/DevicePixels.h"
 #include "canvas/ThickLine.h"
 #include "form/Fonts.h"
 
@@ -151,6 +152,13 @@ void setPen(QPainter &p, int width, const QColor &colour) {
     p.setRenderHint(QPainter::Antialiasing, width > 1);
     p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 }
+
+// What a thin dot at `at` fills: the logical pixel it falls in, or at a fractional ratio the
+// whole device pixels a thin line through it covers.
+QRectF thinDot(QPointF at, qreal dpr) {
+    if (fractionalRatio(dpr)) return thinDotOnDevicePixels(at, dpr);
+    return QRectF(std::floor(at.x()), std::floor(at.y()), 1, 1);
+}
 }  // namespace
 
 void CanvasEngine::dot(QPointF at, int width, const QColor &colour) {
@@ -162,14 +170,14 @@ void CanvasEngine::dot(QPointF at, int width, const QColor &colour) {
         QPainter p(&image_);
         setPen(p, width, colour);
         if (width <= 1)
-            p.fillRect(QRectF(std::floor(at.x()), std::floor(at.y()), 1, 1), colour);
+            p.fillRect(thinDot(at, image_.devicePixelRatio()), colour);
         else
             p.drawPoint(at);
     } else if (width <= 1) {
         QPainter *p = painter();
         if (!p) return;
         setPen(*p, width, colour);
-        p->fillRect(QRectF(std::floor(at.x()), std::floor(at.y()), 1, 1), colour);
+        p->fillRect(thinDot(at, image_.devicePixelRatio()), colour);
     } else {
         if (!writableBits()) return;
         const qreal dpr = image_.devicePixelRatio();
