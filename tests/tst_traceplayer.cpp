@@ -3,9 +3,12 @@
 // while it runs or after it ends.
 
 #include <QAccessible>
+#include <QBackingStore>
 #include <QSlider>
 #include <QTest>
 #include <cstring>
+#include <functional>
+#include <utility>
 
 #include "form/Form1.h"
 #include "form/Texts.h"
@@ -92,6 +95,15 @@ void compare(const Kept &a, const Kept &b, bool onScreen, bool sameWindow = true
     }
 }
 
+// What the window shows: its backing store as the repaints left it, not a fresh rendering.
+QImage onScreen(QWidget &window) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QPaintDevice *device = window.backingStore() ? window.backingStore()->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image) return QImage();
+    return static_cast<QImage *>(device)->copy();
+}
+
 }  // namespace
 
 class tst_traceplayer : public QObject {
@@ -108,6 +120,8 @@ private slots:
     void endingLosesNothing_data();
     void endingLosesNothing();
     void screenReadersHearEachStep();
+    void stepsShowWhatAFullRepaintShows_data();
+    void stepsShowWhatAFullRepaintShows();
 };
 
 // At rest there is no player; it stands under the listing while one shows.
@@ -423,6 +437,63 @@ void tst_traceplayer::screenReadersHearEachStep() {
         QVERIFY(a->text(QAccessible::Name) != previous);
         previous = a->text(QAccessible::Name);
     }
+}
+
+void tst_traceplayer::stepsShowWhatAFullRepaintShows_data() {
+    QTest::addColumn<bool>("grid");
+    QTest::addColumn<int>("listing");
+    QTest::newRow("min, line") << false << 1;
+    QTest::newRow("max, grid") << true << 2;
+    QTest::newRow("up, grid") << true << 3;
+    QTest::newRow("down, line") << false << 4;
+}
+
+// A step repaints only what it changes: after every kind of move the window shows, pixel for
+// pixel, what a repaint of the whole window at that step shows.
+void tst_traceplayer::stepsShowWhatAFullRepaintShows() {
+    QFETCH(bool, grid);
+    QFETCH(int, listing);
+    Form1 form;
+    QVERIFY(showAndWait(form));
+    knownGenerator(form, 5);
+    if (grid)
+        form.on_Command6_clicked();
+    else
+        form.on_Command1_clicked();
+    form.HScroll1->setValue(listing);
+    TracePlayer *p = playerOf(form);
+    const QImage rest = onScreen(form);
+    QVERIFY(!rest.isNull() && rest.width() > 0);
+
+    const std::pair<const char *, std::function<void()>> moves[] = {
+        {"first step", [&] { p->forward(); }},
+        {"forward", [&] { p->forward(); }},
+        {"forward again", [&] { p->forward(); }},
+        {"back", [&] { p->back(); }},
+        {"jump into the middle", [&] { p->goTo(p->steps() / 2); }},
+        {"forward there", [&] { p->forward(); }},
+        {"jump back near the start", [&] { p->goTo(3); }},
+        {"end of the pass", [&] { p->toPassEnd(); }},
+        {"to the end", [&] { p->last(); }},
+        {"back from the end", [&] { p->back(); }},
+        {"to the start", [&] { p->first(); }},
+        {"a larger window", [&] { form.resize(form.size() + QSize(300, 200)); }},
+        {"forward after it", [&] { p->forward(); }},
+        {"jump after it", [&] { p->goTo(p->steps() * 2 / 3); }},
+        {"back after it", [&] { p->back(); }},
+    };
+    QImage previous = rest;
+    for (const auto &[name, move] : moves) {
+        const int step = p->step();
+        move();
+        const QImage shown = onScreen(form);
+        form.repaint();
+        const QImage full = onScreen(form);
+        QVERIFY2(!shown.isNull() && shown == full, name);
+        QVERIFY2(p->step() == step || shown != previous, name);  // the move showed something
+        previous = shown;
+    }
+    QVERIFY(p->listing() == listing);
 }
 
 QTEST_MAIN(tst_traceplayer)
