@@ -15,6 +15,7 @@
 #include "plot/Plot.h"
 #include "support/TestSupport.h"
 #include "trace/Listings.h"
+#include "trace/TraceOverlays.h"
 #include "trace/TracePlayer.h"
 
 using namespace testsupport;
@@ -449,7 +450,8 @@ void tst_traceplayer::stepsShowWhatAFullRepaintShows_data() {
 }
 
 // A step repaints only what it changes: after every kind of move the window shows, pixel for
-// pixel, what a repaint of the whole window at that step shows.
+// pixel, what a repaint of the whole window at that step shows, with the band drawn plainly
+// over the listing rather than from its copies.
 void tst_traceplayer::stepsShowWhatAFullRepaintShows() {
     QFETCH(bool, grid);
     QFETCH(int, listing);
@@ -462,6 +464,8 @@ void tst_traceplayer::stepsShowWhatAFullRepaintShows() {
         form.on_Command1_clicked();
     form.HScroll1->setValue(listing);
     TracePlayer *p = playerOf(form);
+    auto *band = dynamic_cast<LineBand *>(form.findChild<QWidget *>(QStringLiteral("TraceBand")));
+    QVERIFY(band);
     const QImage rest = onScreen(form);
     QVERIFY(!rest.isNull() && rest.width() > 0);
 
@@ -487,9 +491,12 @@ void tst_traceplayer::stepsShowWhatAFullRepaintShows() {
         const int step = p->step();
         move();
         const QImage shown = onScreen(form);
+        band->setPlain(true);
         form.repaint();
         const QImage full = onScreen(form);
+        band->setPlain(false);
         QVERIFY2(!shown.isNull() && shown == full, name);
+        QVERIFY2(onScreen(form) == full, name);  // the band drawn whole from its copies
         QVERIFY2(p->step() == step || shown != previous, name);  // the move showed something
         previous = shown;
     }
