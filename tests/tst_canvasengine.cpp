@@ -618,6 +618,10 @@ private slots:
         QTest::newRow("line 4, steep") << false << 4 << QPointF(-10, -80) << QPointF(-6.5, 70.3);
         QTest::newRow("line 4, shallow") << false << 4 << QPointF(-90, 5.5) << QPointF(90, -3.2);
         QTest::newRow("line 5, diagonal") << false << 5 << QPointF(-40.2, -40) << QPointF(30, 30.6);
+        // Long and close to the diagonal: its rims cross the pixel corners slowly, so a rim
+        // share that is off there weighs one end more than the other.
+        QTest::newRow("line 4, long, near the diagonal")
+            << false << 4 << QPointF(77.5, -58.9) << QPointF(-46, 65.8);
         QTest::newRow("line 4, level") << false << 4 << QPointF(-70.3, 12.4) << QPointF(55, 12.4);
         QTest::newRow("line 5, upright") << false << 5 << QPointF(33.6, 80) << QPointF(33.6, -45.5);
         QTest::newRow("line 4, across two edges")

@@ -1,8 +1,8 @@
 #pragma once
 // A thick smoothed line with round ends, blended straight into an RGB32 image: every pixel
-// within half the width of the segment is covered, the pixels on the rim in proportion to
-// how far inside it their centre lies. One pass over the pixels near the segment, with no
-// outline to build and fill, so a series of a hundred lines costs little.
+// within half the width of the segment is covered, the pixels on the rim by the share of
+// their square that lies inside, as the painter covers them. One pass over the pixels near the
+// segment, with no outline to build and fill, so a series of a hundred lines costs little.
 
 #include <QImage>
 #include <QPointF>
@@ -26,6 +26,48 @@ inline int floorToPixel(qreal v, int low, int high) {
     return i - (qreal(i) > v);
 }
 
+// The share of a pixel's square on the near side of a straight edge that runs `t` past the
+// pixel's centre, measured along the edge's unit normal `normal` (negative `t`: short of the
+// centre). Level or upright, the square is 1 across and the share grows evenly with `t`.
+// Slanted, the square is wider across the edge (half a diagonal either way at 45 degrees) and
+// its corners cross it first, so the share grows as a square near both ends. Taken as the
+// even ramp, a slanted rim would be covered too much where the edge takes in only a corner of
+// a pixel and too little where it leaves out only a corner; along a line close to the
+// diagonal that changes only slowly, so one end of the line would come out heavier.
+class EdgeShare {
+public:
+    explicit EdgeShare(QPointF normal) {
+        const qreal a = std::max(std::abs(normal.x()), std::abs(normal.y()));
+        const qreal b = std::min(std::abs(normal.x()), std::abs(normal.y()));
+        slanted_ = b > 1e-12;
+        reach_ = slanted_ ? (a + b) / 2 : 0.5;
+        flat_ = slanted_ ? (a - b) / 2 : 0.5;
+        perA_ = slanted_ ? 1 / a : 1;
+        perCorner_ = slanted_ ? 1 / (2 * a * b) : 0;
+    }
+    // Beyond this distance from the centre the edge no longer crosses the square.
+    qreal reach() const { return reach_; }
+    // Level and upright: the share is the even ramp 0.5 + t.
+    bool slanted() const { return slanted_; }
+    qreal operator()(qreal t) const {
+        if (t >= reach_) return 1;
+        if (t <= -reach_) return 0;
+        if (t > flat_) {
+            const qreal out = reach_ - t;
+            return 1 - out * out * perCorner_;
+        }
+        if (t < -flat_) {
+            const qreal in = reach_ + t;
+            return in * in * perCorner_;
+        }
+        return 0.5 + t * perA_;
+    }
+
+private:
+    bool slanted_;
+    qreal reach_, flat_, perA_, perCorner_;
+};
+
 // From `a` to `b` (device pixels), `width` device pixels across, in `colour`; the parts
 // outside the image are cut off. A line of no length draws nothing, as the painter has it.
 inline void blendThickLine(QImage &image, QPointF a, QPointF b, qreal width, QRgb colour) {
@@ -37,13 +79,18 @@ inline void blendThickLine(QImage &image, QPointF a, QPointF b, qreal width, QRg
     uchar *bits = image.bits();
     if (!bits) return;
     const qreal half = width / 2;
-    const qreal reach = half + 0.5;  // a pixel centre this far away still touches the rim
-    const qreal inner = half - 0.5;  // a pixel centre this close is wholly covered
+    const qreal reach = half + 0.5;  // a pixel centre this far from the ends still touches them
     // Only the rows and columns whose pixel centres lie within reach are visited.
     const int top = ceilToPixel(std::min(a.y(), b.y()) - reach - 0.5, 0, image.height());
     const int bottom = floorToPixel(std::max(a.y(), b.y()) + reach - 0.5, -1, image.height() - 1);
     const qreal length = std::sqrt(length2);
     const qreal nx = -d.y() / length, ny = d.x() / length;  // the unit normal
+    const EdgeShare share(QPointF(nx, ny));
+    // Between the ends: a pixel centre this far from the segment still touches the rim, and one
+    // this close is wholly covered.
+    const qreal sideReach = half + share.reach();
+    const qreal inner = half - share.reach();
+    const bool narrow = inner < 0;  // a pixel may stick out of both edges of the band
     const qreal invLength2 = 1 / length2;
     // Within a row, the band along the line, its wholly covered middle and the part between
     // the ends are each a range of x that moves by a fixed step from row to row. The ranges
@@ -55,7 +102,7 @@ inline void blendThickLine(QImage &image, QPointF a, QPointF b, qreal width, QRg
     const bool slanted = std::abs(nx) > 1e-12;    // not level: the band's place depends on x
     const bool across = std::abs(d.x()) > 1e-12;  // not upright: so does the place along it
     const qreal bandShift = slanted ? ny / nx : 0;
-    const qreal bandHalf = slanted ? reach / std::abs(nx) : 0;
+    const qreal bandHalf = slanted ? sideReach / std::abs(nx) : 0;
     const qreal fillHalf = slanted ? inner / std::abs(nx) : 0;
     const qreal endShift = across ? d.y() / d.x() : 0;
     const qreal endSpan = across ? length2 / d.x() : 0;  // from the start's column to the end's
@@ -70,7 +117,7 @@ inline void blendThickLine(QImage &image, QPointF a, QPointF b, qreal width, QRg
             centre = ax - rowY * bandShift;
             from = std::max(from, centre - bandHalf);
             to = std::min(to, centre + bandHalf);
-        } else if (std::abs(rowAcross) >= reach) {
+        } else if (std::abs(rowAcross) >= sideReach) {
             continue;
         }
         const int x0 = ceilToPixel(from, 0, imageWidth);
@@ -111,22 +158,23 @@ inline void blendThickLine(QImage &image, QPointF a, QPointF b, qreal width, QRg
             else if (cover > 0)
                 line[x] = mixPixel(opaque, line[x], uint(cover * 255 + 0.5));
         };
-        // Past an end, the distance is to that end point.
+        // Between the ends, the share of the pixel inside both edges of the band; level and
+        // upright, that is the even ramp on the distance from the segment.
+        auto coverAcross = [&](qreal distance) {
+            if (!share.slanted()) return reach - distance;
+            const qreal inside = share(half - distance);
+            return narrow ? inside - share(-half - distance) : inside;
+        };
+        // Past an end, the even ramp on the distance to that end point.
         auto coverNearEnds = [&](int x) {
             const qreal px = x + 0.5 - a.x();
             const qreal along = (px * d.x() + rowAlong) * invLength2;
-            qreal distance;
-            if (along >= 0 && along <= 1) {
-                distance = std::abs(px * nx + rowAcross);
-            } else {
-                const QPointF end =
-                    along < 0 ? QPointF(px, rowY) : QPointF(px - d.x(), rowY - d.y());
-                distance = std::sqrt(end.x() * end.x() + end.y() * end.y());
-            }
-            return reach - distance;
+            if (along >= 0 && along <= 1) return coverAcross(std::abs(px * nx + rowAcross));
+            const QPointF end = along < 0 ? QPointF(px, rowY) : QPointF(px - d.x(), rowY - d.y());
+            return reach - std::sqrt(end.x() * end.x() + end.y() * end.y());
         };
         auto coverBetweenEnds = [&](int x) {
-            return reach - std::abs((x + 0.5 - a.x()) * nx + rowAcross);
+            return coverAcross(std::abs((x + 0.5 - a.x()) * nx + rowAcross));
         };
         // The place along the line changes steadily along the row, so a row whose first and
         // last pixels lie between the ends has all of them there.
