@@ -137,22 +137,35 @@ void TraceView::forget() {
 void TraceView::paintEvent(QPaintEvent *event) {
     QPainter p(this);
     const QRect area = event->rect();
-    p.fillRect(area, kPaper);
     const Scene &scene = scene_;
-    if (!scene.count) return;
     auto at = [this](double x, double y) { return canvas_->worldToPixel(QPointF(x, y)); };
     const PlotAxis axis = scene.count == kGridCells ? kGridAxis : kLineAxis;
 
-    // The part already in place, after each pass of a sort.
-    if (scene.sort && scene.passes > 0) {
+    // The paper, and the part already in place after each pass of a sort.
+    if (scene.count && scene.sort && scene.passes > 0) {
         const int from = scene.count - scene.passes + 1;
         const QPointF left = at(axis.x(from) - axis.step / 2.0, 100);
         const QPointF right = at(axis.x(scene.count) + axis.step / 2.0, -100);
-        p.fillRect(QRectF(left, right), kInPlace);
+        const QRectF done(left, right);
+        // Every pixel is filled once, as if the paper were filled and the part in place over
+        // it: the paper around the part, the part well inside its edges, and its rim, which
+        // the part's own fill rounds as it always did.
+        const QRect inside =
+            QRect(QPoint(int(std::ceil(done.left())) + 1, int(std::ceil(done.top())) + 1),
+                  QPoint(int(std::floor(done.right())) - 2, int(std::floor(done.bottom())) - 2));
+        for (const QRect &r : QRegion(area) - inside) p.fillRect(r, kPaper);
+        p.fillRect(inside & area, kInPlace);
+        p.save();
+        p.setClipRegion(QRegion(done.toAlignedRect()) - inside, Qt::IntersectClip);
+        p.fillRect(done, kInPlace);
+        p.restore();
         p.setPen(kInPlaceText);
         p.drawText(QRectF(left.x(), 2, right.x() - left.x(), 20), Qt::AlignCenter,
                    text(Text::TraceInPlace));
+    } else {
+        p.fillRect(area, kPaper);
     }
+    if (!scene.count) return;
 
     // A plain cross with a tick every 10 units.
     p.setRenderHint(QPainter::Antialiasing);
