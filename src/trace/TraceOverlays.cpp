@@ -348,7 +348,7 @@ void LineBand::drawBand(QPainter &p, int index) const {
     p.fillPath(pointer, kPointer);
 }
 
-void LineBand::paintEvent(QPaintEvent *) {
+void LineBand::paintEvent(QPaintEvent *event) {
     if (listing_ < 1 || index_ < 0) return;
     if (!testAttribute(Qt::WA_OpaquePaintEvent)) {
         QPainter p(this);
@@ -363,17 +363,23 @@ void LineBand::paintEvent(QPaintEvent *) {
     }
     // Each line's strip is drawn the first time the band reaches it, at whole device pixels
     // of the copy as of the window, so it shows the pixels the band drawn there would.
+    const qreal dpr = copied_->dpr;
     QImage &strip = lit_[size_t(index_)];
     const QRect at = stripOf(index_);
     if (strip.isNull() && !at.isEmpty()) {
-        const qreal dpr = copied_->dpr;
         strip = beneath_.copy(QRect(at.topLeft() * dpr, at.size() * dpr));
         strip.setDevicePixelRatio(dpr);
         QPainter s(&strip);
         s.translate(-at.topLeft());
         drawBand(s, index_);
     }
+    // Rectangle by rectangle, each the painter's clip: the band left and the band reached lie
+    // apart after a jump, and a clip of two rectangles makes the painter work span by span.
     QPainter p(this);
-    p.drawImage(QPoint(0, 0), beneath_);
-    if (!strip.isNull()) p.drawImage(at.topLeft(), strip);
+    const QRegion &region = event->region();
+    for (const QRect &r : region) {
+        if (region.rectCount() > 1) p.setClipRect(r);
+        p.drawImage(r, beneath_, QRect(r.topLeft() * dpr, r.size() * dpr));
+        if (!strip.isNull() && r.intersects(at)) p.drawImage(at.topLeft(), strip);
+    }
 }
