@@ -30,6 +30,12 @@ struct Reading {
     QImage image;
     qreal scale = 1;  // pixels of `image` to a logical pixel
     int thin = 1;     // pixels of `image` that a stroke one logical pixel wide covers across
+    // The pixel where logical pixel `logical` begins, and a logical distance in pixels.
+    QPoint at(QPoint logical) const {
+        return QPoint(qFloor(logical.x() * scale), qFloor(logical.y() * scale));
+    }
+    int span(int logical) const { return qCeil(logical * scale); }
+    QColor colourAt(int x, int y) const { return image.pixelColor(at(QPoint(x, y))); }
     QRect rect(QRect logical) const {
         return QRectF(QPointF(logical.topLeft()) * scale, QSizeF(logical.size()) * scale).toRect();
     }
@@ -162,11 +168,8 @@ void tst_canvas::plotPointColourAndPosition() {
     QCOMPARE(c.currentPosition(), QPointF(-70, 60));
     // Each dot a square as many pixels across as a thin stroke, over the logical pixel.
     const Reading r = sheet.read();
-    auto at = [&](int x, int y) {
-        return r.image.pixelColor(qFloor(x * r.scale), qFloor(y * r.scale));
-    };
-    QCOMPARE(at(130, 140), QColor(Qt::blue));  // the fore colour
-    QCOMPARE(at(30, 40), QColor(Qt::red));     // the given colour
+    QCOMPARE(r.colourAt(130, 140), QColor(Qt::blue));  // the fore colour
+    QCOMPARE(r.colourAt(30, 40), QColor(Qt::red));     // the given colour
     QCOMPARE(countIn(r.image, r.image.rect(), isColoured), 2 * r.thin * r.thin);
 }
 
@@ -185,15 +188,17 @@ void tst_canvas::plotLineAbsoluteAndRelative() {
     c.PlotLineRelative(0, 0, 20, 0);
     QCOMPARE(c.currentPosition(), QPointF(35, 10));
 
-    const QImage picture = sheet.picture();
-    for (int x : {50, 100, 149}) QVERIFY(anyNear(picture, QPoint(x, 80), 1, isRed));
-    QVERIFY(!anyNear(picture, QPoint(100, 76), 1, isColoured));
-    const QRect vertical = boundsOf(picture, isBlue, QRect(105, 92, 20, 20));
-    QVERIFY(qAbs(vertical.left() - 115) <= 1);
-    QVERIFY(vertical.width() <= 2);
-    QVERIFY(vertical.height() >= 18);
-    QVERIFY(anyNear(picture, QPoint(125, 90), 1, isBlue));
-    QVERIFY(!anyNear(picture, QPoint(110, 100), 1, isColoured));
+    const Reading r = sheet.read();
+    const QImage &picture = r.image;
+    const int one = r.span(1);
+    for (int x : {50, 100, 149}) QVERIFY(anyNear(picture, r.at({x, 80}), one, isRed));
+    QVERIFY(!anyNear(picture, r.at({100, 76}), one, isColoured));
+    const QRect vertical = boundsOf(picture, isBlue, r.rect(QRect(105, 92, 20, 20)));
+    QVERIFY(qAbs(vertical.left() - 115 * r.scale) <= r.scale);
+    QVERIFY(vertical.width() <= 2 * r.thin);
+    QVERIFY(vertical.height() >= qFloor(18 * r.scale));
+    QVERIFY(anyNear(picture, r.at({125, 90}), one, isBlue));
+    QVERIFY(!anyNear(picture, r.at({110, 100}), one, isColoured));
 }
 
 void tst_canvas::printOnCanvasStartsAtThePosition() {
@@ -205,15 +210,17 @@ void tst_canvas::printOnCanvasStartsAtThePosition() {
     c.setForeColour(Qt::red);
     c.setCurrentPosition(-50, 50);
     c.PrintOnCanvas(88);
-    const QImage picture = sheet.picture();
-    const QRect text = boundsOf(picture, isRed);
+    const Reading r = sheet.read();
+    const qreal s = r.scale;
+    const QRect text = boundsOf(r.image, isRed);
     QVERIFY(!text.isNull());
     // The text's top-left corner is pixel (50, 50); " 88 " begins with a blank.
-    QVERIFY2(text.left() > 50 && text.left() <= 56, qPrintable(QString::number(text.left())));
-    QVERIFY2(text.top() >= 50 && text.top() <= 56, qPrintable(QString::number(text.top())));
-    QVERIFY(text.bottom() < 50 + 20);
-    QVERIFY(isBlue(picture.pixelColor(50, 55)));
-    QVERIFY(isBlue(picture.pixelColor(40, 55)));
+    QVERIFY2(text.left() > 50 * s && text.left() <= 56 * s,
+             qPrintable(QString::number(text.left())));
+    QVERIFY2(text.top() >= 50 * s && text.top() <= 56 * s, qPrintable(QString::number(text.top())));
+    QVERIFY(text.bottom() < (50 + 20) * s);
+    QVERIFY(isBlue(r.colourAt(50, 55)));
+    QVERIFY(isBlue(r.colourAt(40, 55)));
 }
 
 void tst_canvas::printFollowsFontSizeAndBold() {
@@ -309,16 +316,17 @@ void tst_canvas::drawingSurvivesHideAndShow() {
     QVERIFY(showAndWait(form));
     Canvas *c = form.Picture1;
     c->PlotLine(-50, 50, 50, 50, Qt::red);
-    const QImage before = canvasPicture(c);
-    QVERIFY(anyNear(before, pixelOf(c, 0, 50), 1, isRed));
+    const Reading r = readCanvas(*c);
+    const QImage before = r.image;
+    QVERIFY(anyNear(before, r.at(pixelOf(c, 0, 50)), r.span(1), isRed));
 
     form.hide();
     QVERIFY(showAndWait(form));
-    QCOMPARE(canvasPicture(c), before);
+    QCOMPARE(readCanvas(*c).image, before);
 
     c->hide();
     c->show();
-    QCOMPARE(canvasPicture(c), before);
+    QCOMPARE(readCanvas(*c).image, before);
 }
 
 void tst_canvas::backingImageFollowsPixelRatio() {
