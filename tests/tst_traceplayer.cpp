@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QBackingStore>
+#include <QPainter>
 #include <QSlider>
 #include <QTest>
 #include <cstring>
@@ -123,6 +124,7 @@ private slots:
     void screenReadersHearEachStep();
     void stepsShowWhatAFullRepaintShows_data();
     void stepsShowWhatAFullRepaintShows();
+    void narrationShowsAllItsText();
 };
 
 // At rest there is no player; it stands under the listing while one shows.
@@ -501,6 +503,44 @@ void tst_traceplayer::stepsShowWhatAFullRepaintShows() {
         previous = shown;
     }
     QVERIFY(p->listing() == listing);
+}
+
+// The narration's label is only as tall as its text, so that a new text repaints little:
+// whatever its length, it shows all that a label filling the panel's room below would.
+void tst_traceplayer::narrationShowsAllItsText() {
+    Form1 form;
+    QVERIFY(showAndWait(form));
+    setLine(form, kLine);
+    form.HScroll1->setValue(3);
+    TracePlayer *p = playerOf(form);
+    auto *narration = p->findChild<QLabel *>(QStringLiteral("TraceNarration"));
+    click(form, "TraceStep");
+    for (int step : {p->steps(), 4, 1, p->steps()}) {  // the summary, a comparison, the start
+        p->goTo(step);
+        QLabel room;
+        room.setFont(narration->font());
+        room.setWordWrap(true);
+        room.setAlignment(narration->alignment());
+        room.setText(narration->text());
+        room.resize(narration->width(), p->height() - narration->y());
+        auto text = [](QLabel &label) {  // the label's text alone, on white
+            QImage image(label.size() * label.devicePixelRatioF(), QImage::Format_RGB32);
+            image.setDevicePixelRatio(label.devicePixelRatioF());
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            label.render(&painter, QPoint(), QRegion(), QWidget::RenderFlags());
+            return image;
+        };
+        const QImage all = text(room), shown = text(*narration);
+        QVERIFY(!shown.isNull() && shown.width() == all.width());
+        QVERIFY2(
+            shown.height() <= all.height() && shown == all.copy(0, 0, all.width(), shown.height()),
+            qPrintable(narration->text()));
+        const QRgb paper = all.pixel(0, all.height() - 1);
+        for (int y = shown.height(); y < all.height(); ++y)
+            for (int x = 0; x < all.width(); ++x)
+                QVERIFY2(all.pixel(x, y) == paper, qPrintable(narration->text()));
+    }
 }
 
 QTEST_MAIN(tst_traceplayer)

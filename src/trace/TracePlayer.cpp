@@ -14,8 +14,9 @@
 namespace {
 QString text(const char *utf8) { return QString::fromUtf8(utf8); }
 
-constexpr int kGap = 4;            // between the picture and the panel, logical pixels
-constexpr double kFontPoints = 9;  // the panel's type, smaller than the window's
+constexpr int kGap = 4;                   // between the picture and the panel, logical pixels
+constexpr int kMargin = 2, kSpacing = 2;  // around and between the panel's controls
+constexpr double kFontPoints = 9;         // the panel's type, smaller than the window's
 // The speeds + and - step through.
 constexpr int kSpeeds[] = {1, 2, 5, 10, 20, 50};
 
@@ -157,7 +158,6 @@ void TracePlayer::followListing() {
 // pass (which would measure every label's text again) at each step, only its own repaint.
 void TracePlayer::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
-    constexpr int kMargin = 2, kSpacing = 2;
     const int w = width() - 2 * kMargin;
     const int line = fontMetrics().lineSpacing();
     const int buttonHeight = first_->sizeHint().height();
@@ -187,7 +187,18 @@ void TracePlayer::resizeEvent(QResizeEvent *event) {
     y += line;
     variables_->setGeometry(kMargin, y, w, line);
     y += line + kSpacing;
-    narration_->setGeometry(kMargin, y, w, std::max(0, height() - y - kMargin));
+    narration_->setGeometry(kMargin, y, w, 0);
+    fitNarration();
+}
+
+// The narration is as tall as its text, three lines at least, within the panel: a new text
+// then repaints the lines it takes, not all the free height of the panel beneath them.
+void TracePlayer::fitNarration() {
+    const QRect now = narration_->geometry();
+    const int room = std::max(0, height() - now.y() - kMargin);
+    const int tall = std::min(
+        room, std::max(narration_->minimumHeight(), narration_->heightForWidth(now.width())));
+    if (tall != now.height()) narration_->setGeometry(now.x(), now.y(), now.width(), tall);
 }
 
 void TracePlayer::place() {
@@ -261,6 +272,7 @@ void TracePlayer::setNarration(const QString &said) {
     // raises the name's change itself, which the AT-SPI bridge passes on as a property
     // change of accessible-name (scripts/atspi.sh checks it there).
     narration_->setText(said);
+    fitNarration();
 }
 
 void TracePlayer::showIdle() {

@@ -83,6 +83,7 @@ private:
     void tick();
     void showIdle();
     void setNarration(const QString &text);
+    void fitNarration();
     bool playerKey(int key);
 
     Form1 *form_;
