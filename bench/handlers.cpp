@@ -11,7 +11,9 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -106,6 +108,37 @@ void pressCanvas(QPoint at) {
     QCoreApplication::sendEvent(c, &release);
 }
 
+// Qt's own share of a step, apart from the program: a bare window as large as the canvas
+// that fills what it is asked to repaint with white, as the trace view's paper does, and a
+// bare label like the player's narration given a new text.
+class WhitePaper : public QWidget {
+protected:
+    void paintEvent(QPaintEvent *event) override {
+        QPainter(this).fillRect(event->rect(), Qt::white);
+    }
+};
+WhitePaper *gPaper = nullptr;
+QLabel *gLabel = nullptr;
+QString gTexts[2];
+
+// The bare windows take the sizes of the canvas and of the narration at this size class,
+// the label its font and two narrations of the grid sort's trace.
+void sizeBareWindows() {
+    startGridTrace();
+    gPaper->resize(gForm->Picture1->size());
+    TracePlayer *p = gForm->tracePlayer;
+    const auto *narration = p->findChild<QLabel *>(QStringLiteral("TraceNarration"));
+    gLabel->setFont(narration->font());
+    gLabel->setWordWrap(true);
+    gLabel->setAlignment(narration->alignment());
+    gLabel->resize(narration->size());
+    for (QString &said : gTexts) {
+        p->goTo(p->steps() / 3 + int(&said - gTexts));
+        said = p->narration();
+    }
+    settle();
+}
+
 struct HandlerCase {
     const char *name;
     std::function<void()> setup;
@@ -191,6 +224,12 @@ std::vector<HandlerCase> handlerCases() {
          [](auto &) {
              TracePlayer *p = gForm->tracePlayer;
              p->goTo(nextJump(p->step() - 1, p->steps()) + 1);
+         }},
+        {"Qt: white fill, canvas size", sizeBareWindows, [](auto &) { gPaper->update(); }},
+        {"Qt: label's new text, narration", sizeBareWindows,
+         [](auto &) {
+             static int n = 0;
+             gLabel->setText(gTexts[n++ % 2]);
          }},
     };
 }
@@ -343,6 +382,14 @@ int main(int argc, char **argv) {
     bare.resize(form.size());
     bare.show();
     gBare = &bare;
+    WhitePaper paper;
+    paper.setAttribute(Qt::WA_OpaquePaintEvent);
+    paper.show();
+    gPaper = &paper;
+    QLabel label;
+    label.setTextFormat(Qt::PlainText);
+    label.show();
+    gLabel = &label;
     settle();
 
     benchmark::Initialize(&argc, argv);
