@@ -32,8 +32,11 @@ int main(int argc, char **argv) {
     setenv("QT_QPA_UPDATE_IDLE_TIME", "0", 1);
     QApplication app(argc, argv);
     Form1 form;
-    form.resize(1400, 800);  // the large size class
     form.show();
+    settle();
+    // The large size class, once shown: before, the window would be fitted to the platform's
+    // default screen, smaller than the large window.
+    form.resize(1400, 800);
     settle();
     form.on_Command6_clicked();
     form.HScroll1->setValue(3);
@@ -53,8 +56,9 @@ int main(int argc, char **argv) {
         ms.push_back(double(clock.nsecsElapsed()) / 1e6);
     }
     std::sort(ms.begin(), ms.end());
-    std::printf("step player at %d steps/s, %d frames, large size, pixel ratio %g\n",
-                TracePlayer::kMaxSpeed, kFrames, form.devicePixelRatioF());
+    std::printf("step player at %d steps/s, %d frames, window %dx%d, pixel ratio %g\n",
+                TracePlayer::kMaxSpeed, kFrames, form.width(), form.height(),
+                form.devicePixelRatioF());
     std::printf("frame work ms: min %.3f  median %.3f  p90 %.3f  p99 %.3f  max %.3f\n", ms.front(),
                 percentile(ms, 0.5), percentile(ms, 0.9), percentile(ms, 0.99), ms.back());
     const long over = std::count_if(ms.begin(), ms.end(), [](double v) { return v > 4.0; });
