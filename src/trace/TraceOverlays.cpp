@@ -286,7 +286,8 @@ bool LineBand::copied() {
 }
 
 std::optional<LineBand::Copied> LineBand::copyable() const {
-    if (plain_ || !isVisible() || !parentWidget()) return std::nullopt;
+    if (plain_ || listing_ < 1 || index_ < 0 || !isVisible() || !parentWidget())
+        return std::nullopt;
     const qreal dpr = devicePixelRatioF();
     QBackingStore *store = window()->backingStore();
     QPaintDevice *device = store ? store->paintDevice() : nullptr;
