@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "arrays/Workbench.h"
-#include "form/Texts.h"
+#include "text/CoreTexts.h"
 #include "trace/Listings.h"
 #include "trace/Narration.h"
 #include "trace/Recorder.h"

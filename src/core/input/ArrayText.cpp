@@ -1,7 +1,7 @@
 #include "input/ArrayText.h"
 
 #include "canvas/NumberText.h"
-#include "form/Texts.h"
+#include "text/CoreTexts.h"
 
 namespace arraytext {
 namespace {

@@ -1,5 +1,8 @@
 #pragma once
-// Every text the pupil sees, written once.
+// Every text the pupil sees, written once. The core's texts (the parser's messages, the
+// step player's narration) are in text/CoreTexts.h, in the same namespace.
+
+#include "text/CoreTexts.h"
 
 namespace Text {
 // Captions at design.
@@ -97,8 +100,8 @@ inline constexpr char FoundMaxAt[] = "Найден максимум %1, точк
 // Where the keyboard cursor stands: its place, the number of points, the value there.
 inline constexpr char CursorAt[] = "точка %1 из %2, значение %3";
 
-// The teacher's own arrays: the window's menu, the input dialog and what it says of a wrong
-// text (%1, %2 are filled in by the program).
+// The teacher's own arrays: the window's menu and the input dialog (%1 is filled in by the
+// program).
 inline constexpr char MenuEnterArray1[] = "Ввести одномерный массив…";
 inline constexpr char MenuEnterArray2[] = "Ввести двумерный массив…";
 inline constexpr char MenuCopyArray[] = "Копировать массив";
@@ -112,15 +115,9 @@ inline constexpr char InputRule2[] =
     "по 10 в строке, как их печатает программа.";
 inline constexpr char InputOk[] = "ОК";
 inline constexpr char InputCancel[] = "Отмена";
-inline constexpr char InputEmpty[] = "Введите %1 целых чисел от -100 до 100";
-inline constexpr char InputNotWhole[] = "%1-е значение «%2» — не целое число";
-inline constexpr char InputBelowRange[] = "%1-е число «%2» меньше -100";
-inline constexpr char InputAboveRange[] = "%1-е число «%2» больше 100";
-inline constexpr char InputTooFew[] = "Не хватает чисел: введено %1, нужно %2";
-inline constexpr char InputTooMany[] = "Лишние числа: введено %1, нужно %2";
 inline constexpr char InputTooLong[] = "Текст не вставлен: он длиннее %1 знаков";
-// The step player under a help listing: its buttons, what it says of each step and of the
-// counts at the end (%1, %2, ... are filled in by the program).
+// The step player under a help listing: its buttons and their names, the speed, the status
+// (%1, %2 are filled in by the program).
 inline constexpr char TraceFirst[] = "|◀";
 inline constexpr char TraceBack[] = "◀";
 inline constexpr char TracePlay[] = "Пуск";
@@ -138,64 +135,11 @@ inline constexpr char TraceSpeedName[] = "Скорость (плюс и мину
 inline constexpr char TracePlayerName[] = "Программа по шагам";
 inline constexpr char TraceNarrationName[] = "Что сделал шаг";
 inline constexpr char TraceSpeed[] = "Скорость: %1 %2 в секунду";
-inline constexpr char TraceStepWords[] = "шаг|шага|шагов";
-inline constexpr char TraceTimesWords[] = "раз|раза|раз";
 inline constexpr char TraceIdle[] =
     "Выполним программу по шагам на вашем массиве: нажмите «▶» или «Пуск». Esc — выход.";
 inline constexpr char TraceStatus[] = "Шаг %1 из %2";
-inline constexpr char TraceSortCounts[] = "Сравнений: %1   Обменов: %2";
-inline constexpr char TraceSearchCounts[] = "Сравнений: %1   Новых %2: %3";
-// The listings' own names: the extremes and the variables, as the pictures spell them.
-inline constexpr char TraceMin[] = "min";
-inline constexpr char TraceMax[] = "max";
-inline constexpr char TraceVariableI[] = "i";
-inline constexpr char TraceVariableJ[] = "j";
-inline constexpr char TraceVariableR[] = "r";
-inline constexpr char TraceVariableN[] = "n";
+// The letters and words on the canvas while a trace runs.
 inline constexpr char TraceLetterI[] = "i";
 inline constexpr char TraceLetterNext[] = "i+1";
 inline constexpr char TraceInPlace[] = "на месте";
-// One line of narration per line of the listings.
-inline constexpr char TraceTakeFirst[] = "Сначала %1 — первый элемент: %1 = a(1) = %2";
-inline constexpr char TraceForI[] = "Начинаем цикл: i = 1";
-inline constexpr char TraceSearchIfYes[] =
-    "Сравниваем a(%1) = %2 и %3 = %4: %2 %5 %4, запоминаем a(%1)";
-inline constexpr char TraceSearchIfNo[] =
-    "Сравниваем a(%1) = %2 и %3 = %4: неверно, что %2 %5 %4, идём дальше";
-inline constexpr char TraceTakeValue[] = "Новое значение: %1 = a(%2) = %3";
-inline constexpr char TraceTakePosition[] = "Запоминаем номер элемента: n = %1";
-inline constexpr char TraceEndIf[] = "Конец условия";
-inline constexpr char TraceNextI[] = "Следующий элемент: i = %1";
-inline constexpr char TraceSearchDone[] = "Цикл закончен: просмотрены все элементы, их %1";
-inline constexpr char TraceRed[] = "Цвет текста — красный";
-inline constexpr char TracePrintResult[] = "Печатаем ответ: %1= %2, он стоит на месте n = %3";
-inline constexpr char TraceBlack[] = "Цвет текста снова чёрный. Программа закончена";
-inline constexpr char TraceKeepFirst[] = "В r пока кладём первый элемент: r = a(1) = %1";
-inline constexpr char TraceForJ[] = "Начинаем первый проход: j = 1";
-inline constexpr char TraceForPairs[] = "Проход %1: начинаем с первой пары, i = 1";
-inline constexpr char TraceSortIfYes[] =
-    "Сравниваем a(%1) = %2 и a(%3) = %4: %2 %5 %4, меняем местами";
-inline constexpr char TraceSortIfNo[] =
-    "Сравниваем a(%1) = %2 и a(%3) = %4: неверно, что %2 %5 %4, не меняем";
-inline constexpr char TraceKeep[] = "Откладываем a(%1) в r: r = %2";
-inline constexpr char TraceMoveDown[] = "a(%1) = a(%2) = %3";
-inline constexpr char TraceMoveUp[] = "a(%1) = r = %2: обмен сделан";
-inline constexpr char TraceNextPair[] = "Следующая пара: i = %1";
-inline constexpr char TracePairsDone[] = "Все пары прохода %1 просмотрены";
-inline constexpr char TraceNextJ[] =
-    "Проход %1 закончен: в конце массива на своих местах уже %1 %2. Следующий проход: j = %3";
-inline constexpr char TraceElementWords[] = "элемент|элемента|элементов";
-inline constexpr char TraceSortDone[] = "Все проходы закончены, их %1: массив упорядочен";
-inline constexpr char TracePrintEmpty[] = "Печатаем пустую строку";
-inline constexpr char TraceForList[] = "Печатаем массив, начиная с i = 1";
-inline constexpr char TracePrintValue[] = "Печатаем a(%1) = %2";
-inline constexpr char TraceNextList[] = "Следующий элемент для печати: i = %1";
-inline constexpr char TraceListDone[] = "Массив напечатан. Программа закончена";
-// What the counts mean, said at the last step.
-inline constexpr char TraceSortSummary[] =
-    "Сравнений всегда %1 × %1 = %2, какими бы ни были числа. Обменов: %3, из них обменов "
-    "равных чисел: %4 — знак %5 меняет местами и равные.";
-inline constexpr char TraceSearchSummary[] =
-    "Сравнений всегда %1, по одному на элемент. %2 получал новое значение %3 %4; знак %5 "
-    "берёт и равные, поэтому из равных запоминается последний: n = %6.";
 }  // namespace Text

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "form/Texts.h"
+#include "text/CoreTexts.h"
 
 namespace trace {
 namespace {
