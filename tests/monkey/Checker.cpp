@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QWindow>
 #include <algorithm>
+#include <utility>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -199,6 +200,7 @@ struct Checker::Hooks : QObject {
     };
     std::optional<Kept> kept;
     int viewReleases = 0;  // releases the player's view over the canvas received
+    bool releaseCovered = false;  // the last press came while the canvas was covered
     long traceEvents = 0, traceSteps = 0;
     // Totals over the run, to show what the stream reached.
     std::vector<long> handlerRuns = std::vector<long>(std::size_t(clickableCount()));
@@ -249,6 +251,15 @@ struct Checker::Hooks : QObject {
             viewReleases += t == QEvent::MouseButtonRelease;
             return false;
         }
+        // While the step player's view covers the canvas, a press or a key on the canvas only
+        // ends the trace, and the press's release is no click: none of it is judged.
+        const bool covered = form.tracePlayer && form.tracePlayer->listing() != 0;
+        if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick)
+            releaseCovered = covered;
+        if (covered && (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick ||
+                        t == QEvent::KeyPress))
+            return false;
+        if (t == QEvent::MouseButtonRelease && std::exchange(releaseCovered, false)) return false;
         if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick) {
             keyHeld = 0;
             auto *me = static_cast<QMouseEvent *>(event);

@@ -16,7 +16,7 @@
 #include "plot/Plot.h"
 #include "support/TestSupport.h"
 #include "trace/Listings.h"
-#include "trace/TraceOverlays.h"
+#include "trace/LineBand.h"
 #include "trace/TracePlayer.h"
 
 using namespace testsupport;

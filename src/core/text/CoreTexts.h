@@ -12,6 +12,7 @@ inline constexpr char InputAboveRange[] = "%1-е число «%2» больше 
 inline constexpr char InputTooFew[] = "Не хватает чисел: введено %1, нужно %2";
 inline constexpr char InputTooMany[] = "Лишние числа: введено %1, нужно %2";
 // The step player: the plural words, the counts, each line of the listings, the summaries.
+inline constexpr char TraceStatus[] = "Шаг %1 из %2";
 inline constexpr char TraceStepWords[] = "шаг|шага|шагов";
 inline constexpr char TraceTimesWords[] = "раз|раза|раз";
 inline constexpr char TraceSortCounts[] = "Сравнений: %1   Обменов: %2";

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <utility>
 
 #include "canvas/CanvasEngine.h"
 #include "canvas/DevicePixels.h"
@@ -122,6 +123,11 @@ int shiftCode(Qt::KeyboardModifiers m) {
 }  // namespace
 
 void Canvas::mousePressEvent(QMouseEvent *event) {
+    swallowRelease_ = covered_;
+    if (covered_) {
+        emit usedWhileCovered();
+        return;
+    }
     hideKeyboardAids();  // the pupil took the mouse
     const QPointF w = pixelToWorld(event->position());
     emit mousePressed(buttonCode(event->button()), shiftCode(event->modifiers()),
@@ -129,6 +135,7 @@ void Canvas::mousePressEvent(QMouseEvent *event) {
 }
 
 void Canvas::mouseReleaseEvent(QMouseEvent *event) {
+    if (std::exchange(swallowRelease_, false)) return;
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
 }

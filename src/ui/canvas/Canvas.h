@@ -92,6 +92,11 @@ public:
     // The keyboard placed the cursor; it may be hidden for a while as the picture is redrawn.
     bool cursorPlaced() const { return cursor_ != 0; }
 
+    // Something else is shown over the canvas (the step player's trace): a press or a key on
+    // it then answers nothing and only says that the canvas was used; the press's release
+    // is swallowed too.
+    void setCovered(bool covered) { covered_ = covered; }
+
 signals:
     // button: 1 left, 2 right, 4 middle, other buttons their own bit; shift: 1 Shift,
     // 2 Ctrl, 4 Alt; x and y in world units.
@@ -102,6 +107,8 @@ signals:
     void cursorMoved(int position);
     // A press from the keyboard has been handled, with its release if it has one.
     void keyPressDone();
+    // A press or a key came while the canvas was covered.
+    void usedWhileCovered();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -136,4 +143,6 @@ private:
     int cursor_ = 0;          // 0, or a place among cursorPoints_ from 1
     size_t cursorCount_ = 0;  // how many points there were when the cursor was placed
     int heldKey_ = 0;         // the key whose release ends a keyboard press
+    bool covered_ = false;
+    bool swallowRelease_ = false;  // a press came while covered: its release is not a click
 };

@@ -99,6 +99,13 @@ void Canvas::hideKeyboardAids() {
 
 void Canvas::keyPressEvent(QKeyEvent *event) {
     const int key = event->key();
+    const bool modifier =
+        key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta;
+    if (covered_ && !modifier) {
+        event->accept();
+        emit usedWhileCovered();
+        return;
+    }
     const int count = cursorPointCount();
     const int to = count ? steppedTo(key, cursorPosition(), count) : -1;
     // Keys reach the canvas only while it has the focus; a key given to it otherwise is not

@@ -1,6 +1,8 @@
 #pragma once
-// The design values of the window and its 25 controls. Places and sizes are twips,
-// measured from the top-left corner of the window's inner area.
+// The design values of the window and its 25 controls, one row per control: everything the
+// program knows of a control stands in its row, and the event table, the resize layout,
+// the screen readers' descriptions and the step player all read it from there. Places,
+// sizes and anchors are twips, measured from the top-left corner of the window's inner area.
 
 #include <cmath>
 #include <cstdint>
@@ -44,6 +46,11 @@ using MemberOf = Widget *Form1::*;
 using ControlMember = std::variant<MemberOf<QPushButton>, MemberOf<QCheckBox>, MemberOf<QScrollBar>,
                                    MemberOf<QLabel>, MemberOf<Canvas>>;
 
+// Which array a control works on, for the hint and the screen readers' description.
+enum class Works { Neither, Line, Grid };
+
+constexpr int kNotAnchored = -1;
+
 struct ControlDesign {
     const char *name;
     ControlMember member;
@@ -54,7 +61,20 @@ struct ControlDesign {
     bool bold;
     int left, top, width, height;
     int tabOrder;  // kNoTabStop for the image views
+    // The handler of its event (a button's click, the check box's and the scroll bar's
+    // change); nullptr for the controls whose events the event table lists itself.
+    void (Form1::*handler)();
+    // The resize layout: left = W - anchorA, then top = H - anchorB; kNotAnchored keeps the
+    // control where it is.
+    int anchorA, anchorB;
+    const char *description;  // what screen readers say beyond the caption; nullptr: nothing
+    Works works;
+    bool endsTrace;  // using it ends a running trace of the step player before it acts
 };
 
 extern const ControlDesign kControlDesign[];
 extern const int kControlCount;
+
+class QWidget;
+// The control a row describes, in that window.
+QWidget *controlOf(const Form1 &form, const ControlDesign &row);

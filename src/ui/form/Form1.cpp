@@ -8,7 +8,6 @@
 #include <QShortcut>
 #include <QWindow>
 #include <algorithm>
-#include <variant>
 #include <vector>
 
 #include "canvas/CanvasOverlay.h"
@@ -118,7 +117,7 @@ QAccessibleInterface *accessibleFactory(const QString &className, QObject *objec
 
 // The children outlive this body: a control that loses focus as it goes (the canvas hides its
 // cursor then) must not call a handler of the window that is already being taken apart.
-// The step player watches the controls' events, so it goes first, while the window is whole.
+// The step player lies over the window's pictures, so it goes first, while the window is whole.
 Form1::~Form1() {
     delete tracePlayer;
     tracePlayer = nullptr;
@@ -254,44 +253,50 @@ void Form1::createControls() {
     Image4->setAccessibleName(QString::fromUtf8(Text::HelpSortDown));
 }
 
-// The event table: each control's event reaches the one handler named after it.
+// The event table: each control's event reaches the one handler named after it, as its
+// design row says. Using a control whose row says so ends a running trace of the step
+// player first, so the handler then does exactly what it does without a player.
 void Form1::connectEvents() {
-    struct Click {
-        QPushButton *Form1::*button;
-        void (Form1::*handler)();
-    };
-    static const Click clicks[] = {
-        {&Form1::Command1, &Form1::on_Command1_clicked},
-        {&Form1::Command2, &Form1::on_Command2_clicked},
-        {&Form1::Command3, &Form1::on_Command3_clicked},
-        {&Form1::Command4, &Form1::on_Command4_clicked},
-        {&Form1::Command5, &Form1::on_Command5_clicked},
-        {&Form1::Command6, &Form1::on_Command6_clicked},
-        {&Form1::Command7, &Form1::on_Command7_clicked},
-        {&Form1::Command8, &Form1::on_Command8_clicked},
-        {&Form1::Command9, &Form1::on_Command9_clicked},
-        {&Form1::Command10, &Form1::on_Command10_clicked},
-        {&Form1::Command11, &Form1::on_Command11_clicked},
-        {&Form1::Command12, &Form1::on_Command12_clicked},
-        {&Form1::Command13, &Form1::on_Command13_clicked},
-        {&Form1::Command14, &Form1::on_Command14_clicked},
-        {&Form1::Command15, &Form1::on_Command15_clicked},
-        {&Form1::Command16, &Form1::on_Command16_clicked},
-    };
-    for (const Click &c : clicks) connect(this->*c.button, &QPushButton::clicked, this, c.handler);
-    // The check box's event follows its value, so a value the program sets raises it only
-    // when it changes.
-    connect(Check1, &QCheckBox::toggled, this, &Form1::on_Check1_clicked);
-    connect(HScroll1, &QScrollBar::valueChanged, this, &Form1::on_HScroll1_valueChanged);
+    for (int n = 0; n < kControlCount; ++n) {
+        const ControlDesign &d = kControlDesign[n];
+        if (!d.handler) continue;
+        auto run = [this, &d] {
+            if (d.endsTrace) endTrace();
+            (this->*d.handler)();
+        };
+        QWidget *control = controlOf(*this, d);
+        switch (d.kind) {
+            case ControlKind::Button:
+                connect(static_cast<QPushButton *>(control), &QPushButton::clicked, this, run);
+                break;
+            // The check box's event follows its value, so a value the program sets raises it
+            // only when it changes; so does the scroll bar's.
+            case ControlKind::CheckBox:
+                connect(static_cast<QCheckBox *>(control), &QCheckBox::toggled, this, run);
+                break;
+            case ControlKind::ScrollBar:
+                connect(static_cast<QScrollBar *>(control), &QScrollBar::valueChanged, this, run);
+                break;
+            default:
+                break;
+        }
+    }
     // After the designed handler has shown the picture.
     connect(HScroll1, &QScrollBar::valueChanged, this, &Form1::followHelpListing);
     connect(Picture1, &Canvas::clicked, this, &Form1::on_Picture1_clicked);
     connect(Picture1, &Canvas::mousePressed, this, &Form1::on_Picture1_mousePressed);
     connect(Picture1, &Canvas::cursorMoved, this, &Form1::on_Picture1_cursorMoved);
     connect(Picture1, &Canvas::keyPressDone, this, &Form1::on_Picture1_keyPressDone);
+    // A press or a key on the canvas while the trace's view covers it only ends the trace:
+    // it is not judged, since the pupil could not see the array being judged.
+    connect(Picture1, &Canvas::usedWhileCovered, this, &Form1::endTrace);
     // Ctrl+C anywhere in the window copies the current array.
     connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this,
             &Form1::copyArray);
+}
+
+void Form1::endTrace() {
+    if (tracePlayer) tracePlayer->end();
 }
 
 void Form1::on_Form1_load() {
@@ -305,6 +310,20 @@ void Form1::on_Form1_load() {
 }
 
 QString Form1::consoleText() const { return console.text(); }
+
+std::vector<float> Form1::currentArray() const {
+    std::vector<float> values;
+    if (wb.Array2Active) {
+        // The grid in storage order, read without FlattenGrid, which would write Array1.
+        values.assign(kGridCells + 1, 0.0f);
+        for (int j = 1; j <= kGridSide; ++j)
+            for (int i = 1; i <= kGridSide; ++i)
+                values[size_t(storagePosition(i, j))] = wb.Array2[i][j];
+    } else if (wb.Array1Active) {
+        values.assign(wb.Array1, wb.Array1 + kLineLength + 1);
+    }
+    return values;
+}
 
 void Form1::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
@@ -323,6 +342,7 @@ void Form1::showEvent(QShowEvent *event) {
 void Form1::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
     on_Form1_resized();
+    if (tracePlayer) tracePlayer->followWindow();
 }
 
 void Form1::paintEvent(QPaintEvent *event) {

@@ -46,6 +46,10 @@ public:
     // ---- form/: construction, event table, load (Form1.cpp) ----
     void on_Form1_load();         // world scale, flags, check box, pictures, scroll bar
     QString consoleText() const;  // every console line since the last clear
+    void endTrace();              // a control is used: a running trace ends before it acts
+    // The current array in storage order at [1..10] or [1..100], read without writing the
+    // Workbench; empty when there is none.
+    std::vector<float> currentArray() const;
     // ---- form/Layout.cpp ----
     void on_Form1_resized();  // anchors the controls to the lower right, size class, axes
     // ---- form/HelpPanel.cpp ----

@@ -137,7 +137,6 @@ inline constexpr char TraceNarrationName[] = "Что сделал шаг";
 inline constexpr char TraceSpeed[] = "Скорость: %1 %2 в секунду";
 inline constexpr char TraceIdle[] =
     "Выполним программу по шагам на вашем массиве: нажмите «▶» или «Пуск». Esc — выход.";
-inline constexpr char TraceStatus[] = "Шаг %1 из %2";
 // The letters and words on the canvas while a trace runs.
 inline constexpr char TraceLetterI[] = "i";
 inline constexpr char TraceLetterNext[] = "i+1";

@@ -1,6 +1,5 @@
 #include "trace/TracePlayer.h"
 
-#include <QEvent>
 #include <QKeyEvent>
 #include <QResizeEvent>
 #include <algorithm>
@@ -8,8 +7,10 @@
 #include "form/Fonts.h"
 #include "form/Form1.h"
 #include "form/Texts.h"
+#include "trace/LineBand.h"
 #include "trace/Narration.h"
-#include "trace/TraceOverlays.h"
+#include "trace/Scene.h"
+#include "trace/TraceView.h"
 
 namespace {
 QString text(const char *utf8) { return QString::fromUtf8(utf8); }
@@ -17,25 +18,36 @@ QString text(const char *utf8) { return QString::fromUtf8(utf8); }
 constexpr int kGap = 4;                   // between the picture and the panel, logical pixels
 constexpr int kMargin = 2, kSpacing = 2;  // around and between the panel's controls
 constexpr double kFontPoints = 9;         // the panel's type, smaller than the window's
-// The speeds + and - step through.
-constexpr int kSpeeds[] = {1, 2, 5, 10, 20, 50};
 
-// The controls that are the program's own: using one ends a trace before it acts.
-std::vector<QWidget *> programControls(Form1 &f) {
-    return {f.Command1,  f.Command2,  f.Command3,  f.Command4,  f.Command5,  f.Command6,
-            f.Command7,  f.Command8,  f.Command9,  f.Command10, f.Command11, f.Command12,
-            f.Command13, f.Command14, f.Command15, f.Command16, f.Check1,    f.HScroll1};
-}
+// A button of the panel: Space and Enter press it; the arrows, which would move the focus
+// between buttons, go on to the panel as its step keys.
+class PanelButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override {
+        switch (event->key()) {
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) break;
+                animateClick();
+                return;
+            case Qt::Key_Left:
+            case Qt::Key_Right:
+            case Qt::Key_Up:
+            case Qt::Key_Down:
+                event->ignore();
+                return;
+        }
+        QPushButton::keyPressEvent(event);
+    }
+};
 
 QString speedText(int stepsPerSecond) {
     return text(Text::TraceSpeed)
         .arg(QString::number(stepsPerSecond),
              trace::pluralWord(stepsPerSecond, Text::TraceStepWords));
-}
-
-bool isFocusKey(int key) {
-    return key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Shift ||
-           key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta;
 }
 }  // namespace
 
@@ -49,7 +61,7 @@ TracePlayer::TracePlayer(Form1 *form) : QWidget(form), form_(form) {
 
     auto button = [this](const char *name, const char *caption, const char *accessible,
                          void (TracePlayer::*action)()) {
-        auto *b = new QPushButton(text(caption), this);
+        auto *b = new PanelButton(text(caption), this);
         b->setObjectName(QString::fromLatin1(name));
         b->setAccessibleName(text(accessible));
         b->setToolTip(text(accessible));
@@ -93,44 +105,43 @@ TracePlayer::TracePlayer(Form1 *form) : QWidget(form), form_(form) {
 
     for (QPushButton *b : {first_, back_, play_, step_, last_, pass_}) b->setMinimumWidth(0);
 
+    // The clock ticks the playback; the playback says when it changed, and the panel shows it.
     timer_.setTimerType(Qt::PreciseTimer);
-    connect(&timer_, &QTimer::timeout, this, &TracePlayer::tick);
+    connect(&timer_, &QTimer::timeout, this, [this] { playback_.tick(); });
+    playback_.changed = [this] { showPlayback(); };
     setSpeed(kStartSpeed);
 
-    view_ = new TraceView(form->Picture1, this);
+    view_ = new TraceView(form->Picture1);
+    view_->left = [this] { end(); };
     band_ = new LineBand(form->Image1);
     band_->hide();
     view_->hide();
-
-    for (QWidget *control : programControls(*form)) control->installEventFilter(this);
-    form->Picture1->installEventFilter(this);  // its keys answer the quiz
-    form->installEventFilter(this);            // its resizes
-    installEventFilter(this);
-    for (QWidget *child : findChildren<QWidget *>()) child->installEventFilter(this);
     hide();
 }
 
 // The overlays are children of the pictures they cover, not of the panel.
 TracePlayer::~TracePlayer() {
+    playback_.changed = nullptr;
     delete view_;
     delete band_;
 }
 
-int TracePlayer::listing() const { return trace_ ? trace_->listing() : 0; }
-int TracePlayer::step() const { return cursor_ ? cursor_->index() + 1 : 0; }
-int TracePlayer::steps() const { return trace_ ? trace_->size() : 0; }
+int TracePlayer::listing() const { return playback_.running() ? currentTrace()->listing() : 0; }
+int TracePlayer::step() const { return playback_.index() + 1; }
+int TracePlayer::steps() const { return playback_.running() ? currentTrace()->size() : 0; }
 int TracePlayer::line() const {
-    return trace_ ? listings::listing(trace_->listing()).indexOf(cursor_->step().line) + 1 : 0;
+    return playback_.running() ? listings::listing(listing()).indexOf(cursor()->step().line) + 1
+                               : 0;
 }
-int TracePlayer::comparisons() const { return cursor_ ? cursor_->step().comparisons : 0; }
-int TracePlayer::swaps() const { return cursor_ ? cursor_->step().swaps : 0; }
-int TracePlayer::updates() const { return cursor_ ? cursor_->step().updates : 0; }
+int TracePlayer::comparisons() const { return cursor() ? cursor()->step().comparisons : 0; }
+int TracePlayer::swaps() const { return cursor() ? cursor()->step().swaps : 0; }
+int TracePlayer::updates() const { return cursor() ? cursor()->step().updates : 0; }
 QString TracePlayer::narration() const { return narration_->text(); }
 
 QVariantList TracePlayer::values() const {
     QVariantList list;
-    if (!cursor_) return list;
-    for (int p = 1; p <= trace_->count(); ++p) list << double(cursor_->values()[p]);
+    if (!cursor()) return list;
+    for (int p = 1; p <= currentTrace()->count(); ++p) list << double(cursor()->values()[p]);
     return list;
 }
 
@@ -152,6 +163,11 @@ void TracePlayer::followListing() {
     showIdle();
     show();
     raise();
+}
+
+void TracePlayer::followWindow() {
+    if (isVisible()) place();
+    if (view_->isVisible()) view_->relayout();
 }
 
 // The panel is laid out by hand, not by a QLayout: a label's new text then asks no layout
@@ -213,57 +229,47 @@ void TracePlayer::place() {
     band_->setGeometry(bandImage_->rect());
 }
 
-bool TracePlayer::currentArray(std::vector<float> &values) const {
-    const Workbench &wb = form_->wb;
-    if (wb.Array2Active) {
-        // The grid in storage order, read without FlattenGrid, which would write Array1.
-        values.assign(kGridCells + 1, 0.0f);
-        for (int j = 1; j <= kGridSide; ++j)
-            for (int i = 1; i <= kGridSide; ++i)
-                values[size_t(storagePosition(i, j))] = wb.Array2[i][j];
-        return true;
-    }
-    if (wb.Array1Active) {
-        values.assign(wb.Array1, wb.Array1 + kLineLength + 1);
-        return true;
-    }
-    return false;
-}
-
 bool TracePlayer::ensureTrace() {
-    if (trace_) return true;
-    std::vector<float> values;
+    if (playback_.running()) return true;
     const int number = form_->HScroll1->value();
-    if (number < 1 || number > listings::kCount || !currentArray(values)) {
+    const std::vector<float> values = form_->currentArray();
+    if (number < 1 || number > listings::kCount || values.empty()) {
         setNarration(text(Text::MakeAnyArray));
         return false;
     }
-    trace_ = std::make_unique<trace::Trace>(number, values.data(), int(values.size()) - 1);
-    cursor_ = std::make_unique<trace::Cursor>(*trace_);
     view_->setGeometry(form_->Picture1->rect());
     view_->show();
     view_->raise();
     band_->setGeometry(bandImage_->rect());
     band_->show();
     band_->raise();
+    playback_.start(number, values.data(), int(values.size()) - 1);
     return true;
 }
 
-void TracePlayer::showStep(int k) {
-    if (k == cursor_->index() + 1)
-        cursor_->forward();
-    else
-        cursor_->jump(k);
-    const trace::Trace &t = *trace_;
-    const int index = cursor_->index();
-    status_->setText(text(Text::TraceStatus).arg(index + 1).arg(t.size()) + QStringLiteral("   ") +
-                     trace::counts(t, index));
-    variables_->setText(trace::variables(t, index));
-    QString said = trace::narrate(t, index, cursor_->values());
-    if (index == t.size() - 1) said += QLatin1Char(' ') + trace::summary(t);
-    setNarration(said);
-    band_->setLine(t.listing(), line() - 1);
-    view_->refresh();
+// After every change of the playback: the clock follows it, and the step's scene goes to the
+// panel's texts, the band and the view.
+void TracePlayer::showPlayback() {
+    if (!playback_.playing()) {
+        timer_.stop();
+    } else {
+        if (timer_.interval() != playback_.interval()) timer_.setInterval(playback_.interval());
+        if (!timer_.isActive()) timer_.start();
+    }
+    play_->setText(text(playback_.playing() ? Text::TracePause : Text::TracePlay));
+    if (!playback_.running()) {
+        view_->forget();
+        view_->hide();
+        band_->hide();
+        showIdle();
+        return;
+    }
+    const trace::Scene scene = trace::sceneOf(*currentTrace(), *cursor());
+    status_->setText(scene.status);
+    variables_->setText(scene.variables);
+    setNarration(scene.narration);
+    band_->setLine(scene.listing, scene.line);
+    view_->showScene(scene);
 }
 
 void TracePlayer::setNarration(const QString &said) {
@@ -278,97 +284,60 @@ void TracePlayer::setNarration(const QString &said) {
 void TracePlayer::showIdle() {
     status_->clear();
     variables_->clear();
-    std::vector<float> values;
-    setNarration(text(currentArray(values) ? Text::TraceIdle : Text::MakeAnyArray));
+    setNarration(text(form_->currentArray().empty() ? Text::MakeAnyArray : Text::TraceIdle));
     play_->setText(text(Text::TracePlay));
 }
 
 void TracePlayer::first() {
-    timer_.stop();
-    play_->setText(text(Text::TracePlay));
-    if (ensureTrace()) showStep(0);
+    if (ensureTrace()) playback_.first();
 }
 
+// A first step forward or back shows the trace's first step.
 void TracePlayer::back() {
-    const bool fresh = !trace_;
-    timer_.stop();
-    play_->setText(text(Text::TracePlay));
-    if (ensureTrace()) showStep(fresh ? 0 : std::max(0, cursor_->index() - 1));
+    const bool fresh = !playback_.running();
+    if (ensureTrace() && !fresh) playback_.back();
 }
 
 void TracePlayer::forward() {
-    const bool fresh = !trace_;
-    timer_.stop();
-    play_->setText(text(Text::TracePlay));
-    if (ensureTrace()) showStep(fresh ? 0 : std::min(trace_->size() - 1, cursor_->index() + 1));
+    const bool fresh = !playback_.running();
+    if (ensureTrace() && !fresh) playback_.forward();
 }
 
 void TracePlayer::last() {
-    timer_.stop();
-    play_->setText(text(Text::TracePlay));
-    if (ensureTrace()) showStep(trace_->size() - 1);
+    if (ensureTrace()) playback_.last();
 }
 
 void TracePlayer::toPassEnd() {
-    const bool fresh = !trace_;
-    timer_.stop();
-    play_->setText(text(Text::TracePlay));
-    if (ensureTrace()) showStep(trace_->endOfPass(fresh ? 0 : cursor_->index() + 1));
+    if (ensureTrace()) playback_.toPassEnd();
 }
 
 void TracePlayer::goTo(int step) {
-    timer_.stop();
-    play_->setText(text(Text::TracePlay));
-    if (ensureTrace()) showStep(std::clamp(step - 1, 0, trace_->size() - 1));
+    if (ensureTrace()) playback_.goTo(step - 1);
 }
 
 void TracePlayer::togglePlay() {
-    if (timer_.isActive()) {
-        timer_.stop();
-        play_->setText(text(Text::TracePlay));
+    if (playback_.playing()) {
+        playback_.pause();
         return;
     }
-    const bool fresh = !trace_;
-    if (!ensureTrace()) return;
-    if (fresh || cursor_->index() == trace_->size() - 1) showStep(0);
-    play_->setText(text(Text::TracePause));
-    timer_.start();
-}
-
-void TracePlayer::tick() {
-    if (!cursor_ || cursor_->index() + 1 >= trace_->size()) {
-        timer_.stop();
-        play_->setText(text(Text::TracePlay));
-        return;
-    }
-    showStep(cursor_->index() + 1);
-    if (cursor_->index() + 1 >= trace_->size()) {
-        timer_.stop();
-        play_->setText(text(Text::TracePlay));
-    }
+    if (ensureTrace()) playback_.play();
 }
 
 void TracePlayer::setSpeed(int stepsPerSecond) {
     stepsPerSecond = std::clamp(stepsPerSecond, kMinSpeed, kMaxSpeed);
     if (speed_->value() != stepsPerSecond) speed_->setValue(stepsPerSecond);  // comes back here
     speedLabel_->setText(speedText(stepsPerSecond));
-    timer_.setInterval(1000 / stepsPerSecond);
+    playback_.setSpeed(stepsPerSecond);
+    timer_.setInterval(playback_.interval());
 }
 
 void TracePlayer::end() {
     timer_.stop();
     play_->setText(text(Text::TracePlay));
-    if (!trace_) return;
-    cursor_.reset();
-    trace_.reset();
-    view_->forget();
-    view_->hide();
-    band_->hide();
-    showIdle();
+    playback_.end();
 }
 
 bool TracePlayer::playerKey(int key) {
-    const int speed = speed_->value();
     switch (key) {
         case Qt::Key_Space:
             togglePlay();
@@ -387,13 +356,11 @@ bool TracePlayer::playerKey(int key) {
             return true;
         case Qt::Key_Plus:
         case Qt::Key_Equal:
-            setSpeed(*std::upper_bound(std::begin(kSpeeds), std::end(kSpeeds) - 1, speed));
+            setSpeed(trace::Playback::faster(speed_->value()));
             return true;
-        case Qt::Key_Minus: {
-            const int *below = std::lower_bound(std::begin(kSpeeds), std::end(kSpeeds), speed);
-            setSpeed(below == std::begin(kSpeeds) ? kSpeeds[0] : *(below - 1));
+        case Qt::Key_Minus:
+            setSpeed(trace::Playback::slower(speed_->value()));
             return true;
-        }
         case Qt::Key_Escape:
             end();
             return true;
@@ -402,53 +369,9 @@ bool TracePlayer::playerKey(int key) {
     }
 }
 
-bool TracePlayer::eventFilter(QObject *watched, QEvent *event) {
-    const QEvent::Type type = event->type();
-    if (watched == form_) {
-        if (type == QEvent::Resize && isVisible()) place();
-        return false;
-    }
-    if (watched == this ||
-        (watched->isWidgetType() && static_cast<QWidget *>(watched)->parentWidget() == this)) {
-        if (type == QEvent::KeyPress) {
-            auto *key = static_cast<QKeyEvent *>(event);
-            if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
-            return playerKey(key->key());
-        }
-        // Shortcuts would take Space and the arrows from the buttons first.
-        if (type == QEvent::ShortcutOverride) {
-            const int key = static_cast<QKeyEvent *>(event)->key();
-            if (key == Qt::Key_Space || key == Qt::Key_Left || key == Qt::Key_Right) {
-                event->accept();
-                return true;
-            }
-        }
-        return false;
-    }
-    const bool used =
-        type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
-        (type == QEvent::KeyPress && !isFocusKey(static_cast<QKeyEvent *>(event)->key()));
-    // A key on the canvas, as a press on it, only ends the trace: the answer it would give
-    // is not judged, since the pupil could not see the array being judged.
-    // A press given to the canvas itself (not through the view over it) does the same, and
-    // its release is not the canvas's click either.
-    if (watched == form_->Picture1) {
-        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
-            swallowRelease_ = bool(trace_);
-            if (!trace_) return false;
-            end();
-            return true;
-        }
-        if (type == QEvent::MouseButtonRelease && swallowRelease_) {
-            swallowRelease_ = false;
-            return true;
-        }
-        if (type != QEvent::KeyPress || !trace_ || !used) return false;
-        end();
-        return true;
-    }
-    // One of the program's own controls is used: the trace ends before it acts, and the
-    // control then does what it always does.
-    if (used) end();
-    return false;
+// Keys come here that the focused button or slider did not take: Space and Enter press a
+// button, the arrows move the slider.
+void TracePlayer::keyPressEvent(QKeyEvent *event) {
+    if ((event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) || !playerKey(event->key()))
+        QWidget::keyPressEvent(event);
 }

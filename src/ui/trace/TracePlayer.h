@@ -1,12 +1,16 @@
 #pragma once
 // The step player: a compact panel under the help listing on show that runs the listing on a
-// copy of the current array, step by step, forward and back. While a trace runs, the line
-// executed is marked on the listing and the canvas shows the trace's copy; both are overlays
-// over the pictures, which the player never draws into, so ending it shows exactly what was
-// there. It reads the Workbench and changes nothing of the window's own.
+// copy of the current array, step by step, forward and back. The playing itself is the
+// core's (trace::Playback); after each change the panel makes the step's scene
+// (trace::sceneOf) and pushes it to its texts, to the view over the canvas (TraceView) and to
+// the band on the listing (LineBand). Both overlays lie over pictures the player never draws
+// into, so ending it shows exactly what was there. The window ends a running trace before
+// any of its own handlers runs (the event table in Form1.cpp); the player changes nothing
+// of the window's own.
 //
-// Keys while the panel has the focus: Space play/pause, Left/Right a step, Home/End the first
-// and last step, + and - the speed, Esc ends the trace.
+// Keys where no button or slider of the panel takes them: Space play/pause, Left/Right a
+// step, Home/End the first and last step, + and - the speed, Esc ends the trace; Space and
+// Enter on a focused button press it.
 
 #include <QLabel>
 #include <QPushButton>
@@ -14,9 +18,8 @@
 #include <QTimer>
 #include <QVariantList>
 #include <QWidget>
-#include <memory>
 
-#include "trace/Recorder.h"
+#include "trace/Playback.h"
 
 class Form1;
 class TraceView;
@@ -36,9 +39,9 @@ class TracePlayer : public QWidget {
     Q_PROPERTY(bool playing READ playing)
 
 public:
-    static constexpr int kMinSpeed = 1;  // steps a second
-    static constexpr int kMaxSpeed = 50;
-    static constexpr int kStartSpeed = 5;
+    static constexpr int kMinSpeed = trace::Playback::kMinSpeed;  // steps a second
+    static constexpr int kMaxSpeed = trace::Playback::kMaxSpeed;
+    static constexpr int kStartSpeed = trace::Playback::kStartSpeed;
 
     explicit TracePlayer(Form1 *form);
     ~TracePlayer() override;
@@ -52,11 +55,11 @@ public:
     int updates() const;
     QString narration() const;
     QVariantList values() const;  // the trace's copy in storage order
-    bool playing() const { return timer_.isActive(); }
+    bool playing() const { return playback_.playing(); }
 
     // What the overlays show; null when idle.
-    const trace::Trace *currentTrace() const { return trace_.get(); }
-    const trace::Cursor *cursor() const { return cursor_.get(); }
+    const trace::Trace *currentTrace() const { return playback_.trace(); }
+    const trace::Cursor *cursor() const { return playback_.cursor(); }
 
     void first();
     void back();
@@ -70,31 +73,29 @@ public:
     void end();
     // The scroll bar's value changed: the panel stands under the listing on show, or hides.
     void followListing();
+    // The window changed size: the panel and its overlays follow the pictures they lie on.
+    void followWindow();
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void place();
-    bool ensureTrace();
-    bool currentArray(std::vector<float> &values) const;
-    void showStep(int k);
-    void tick();
+    bool ensureTrace();  // false, saying which array to make, where there is none
+    void showPlayback();
     void showIdle();
     void setNarration(const QString &text);
     void fitNarration();
     bool playerKey(int key);
 
     Form1 *form_;
+    trace::Playback playback_;
     QPushButton *first_, *back_, *play_, *step_, *last_, *pass_;
     QSlider *speed_;
     QLabel *speedLabel_, *status_, *variables_, *narration_;
     QTimer timer_;
-    std::unique_ptr<trace::Trace> trace_;
-    std::unique_ptr<trace::Cursor> cursor_;
     TraceView *view_;
     LineBand *band_;
     QLabel *bandImage_ = nullptr;  // the image view the band lies on
-    bool swallowRelease_ = false;  // a canvas press ended the trace: its release is ours too
 };
