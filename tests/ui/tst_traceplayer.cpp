@@ -114,6 +114,7 @@ private slots:
     void standsUnderTheListingOnShow();
     void withoutAnArraySaysWhichToMake();
     void buttonsAndKeys();
+    void focusedControlsKeepTheirKeys();
     void bandAndMarksShowTheStep();
     void sortEndsOnTheButtonsArray_data();
     void sortEndsOnTheButtonsArray();
@@ -240,6 +241,44 @@ void tst_traceplayer::buttonsAndKeys() {
     for (int n = 0; n < 40 && !reached.contains(w); ++n, w = w->nextInFocusChain())
         if (w->parentWidget() == p && w->focusPolicy() & Qt::TabFocus) reached << w;
     QCOMPARE(reached.size(), 7);
+}
+
+// Space and Enter press the focused button, whichever it is; the slider moves on its own
+// arrows; Space where no button takes it plays.
+void tst_traceplayer::focusedControlsKeepTheirKeys() {
+    Form1 form;
+    QVERIFY(showAndWait(form));
+    setLine(form, kLine);
+    form.HScroll1->setValue(3);
+    TracePlayer *p = playerOf(form);
+    QApplication::setActiveWindow(&form);
+    for (int n = 0; n < 4; ++n) click(form, "TraceStep");
+    QCOMPARE(p->step(), 4);
+
+    QPushButton *back = button(form, "TraceBack");
+    back->setFocus(Qt::TabFocusReason);
+    QVERIFY(back->hasFocus());
+    QTest::keyClick(back, Qt::Key_Space);  // presses ◀, does not play
+    QCOMPARE(p->step(), 3);
+    QVERIFY(!p->playing());
+    QTest::keyClick(back, Qt::Key_Return);
+    QTRY_COMPARE(p->step(), 2);
+    QTest::keyClick(back, Qt::Key_Enter);
+    QTRY_COMPARE(p->step(), 1);
+    QTest::keyClick(back, Qt::Key_Right);  // the arrows still step the trace from a button
+    QCOMPARE(p->step(), 2);
+    QVERIFY(back->hasFocus());
+
+    auto *speed = p->findChild<QSlider *>(QStringLiteral("TraceSpeed"));
+    speed->setFocus(Qt::TabFocusReason);
+    const int before = speed->value();
+    QTest::keyClick(speed, Qt::Key_Right);  // the slider's own arrow
+    QCOMPARE(speed->value(), before + 1);
+    QCOMPARE(p->step(), 2);
+    QTest::keyClick(speed, Qt::Key_Space);  // no button takes it: play
+    QVERIFY(p->playing());
+    QTest::keyClick(speed, Qt::Key_Space);
+    QVERIFY(!p->playing());
 }
 
 // The band lies on the executed line of the listing, and the canvas marks the pair compared.
