@@ -247,10 +247,7 @@ void Form1::createControls() {
     HScroll1->setAccessibleName(QString::fromUtf8(Text::HelpScrollName));
     Picture1->setAccessibleName(QString::fromUtf8(Text::CanvasName));
     describeControls();
-    Image1->setAccessibleName(QString::fromUtf8(Text::HelpMin));
-    Image2->setAccessibleName(QString::fromUtf8(Text::HelpMax));
-    Image3->setAccessibleName(QString::fromUtf8(Text::HelpSortUp));
-    Image4->setAccessibleName(QString::fromUtf8(Text::HelpSortDown));
+    nameHelpPictures();
 }
 
 // The event table: each control's event reaches the one handler named after it, as its

@@ -53,10 +53,12 @@ public:
     // ---- form/Layout.cpp ----
     void on_Form1_resized();  // anchors the controls to the lower right, size class, axes
     // ---- form/HelpPanel.cpp ----
-    void on_Command2_clicked();       // "Вопрос1": the two task texts in turn
-    void on_HScroll1_valueChanged();  // shows one help picture with its title
-    void hideHelpPictures();          // Image4, Image3, Image2, Image1, in that order
-    void followHelpListing();         // the step player follows the listing on show
+    void on_Command2_clicked();           // "Вопрос1": the two task texts in turn
+    void on_HScroll1_valueChanged();      // shows one help picture with its title
+    void hideHelpPictures();              // Image4, Image3, Image2, Image1, in that order
+    QLabel *helpImage(int number) const;  // the picture of listing 1..4; null for others
+    void nameHelpPictures();              // each picture's name for screen readers: its title
+    void followHelpListing();             // the step player follows the listing on show
 
     // ---- arrays/Generation.cpp ----
     void on_Command1_clicked();               // "Массив1": a random array of 10 values
@@ -164,5 +166,4 @@ private:
     void describeControls();  // which array each button works on (Accessible.cpp)
     void connectEvents();     // the event table
     void showHelpPicture(QLabel *image, int number);  // loads a picture when first shown
-    std::array<QLabel *, 4> images() const { return {Image4, Image3, Image2, Image1}; }
 };

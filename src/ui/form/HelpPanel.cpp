@@ -10,7 +10,9 @@
 #include "trace/TracePlayer.h"
 
 namespace {
-// The scroll bar's values 1..4: the picture shown and its title.
+// The scroll bar's values 1..4: the picture shown, its title, which is also the name screen
+// readers give the picture, and the listing it shows. The window, the step player and the
+// screen readers all find the pictures here.
 struct HelpRow {
     QLabel *Form1::*image;
     int picture;
@@ -36,8 +38,18 @@ void Form1::on_Command2_clicked() {
     }
 }
 
+QLabel *Form1::helpImage(int number) const {
+    return number >= 1 && number <= listings::kCount ? this->*kHelpRows[number - 1].image : nullptr;
+}
+
+void Form1::nameHelpPictures() {
+    for (const HelpRow &row : kHelpRows)
+        (this->*row.image)->setAccessibleName(QString::fromUtf8(row.title));
+}
+
+// Image4, Image3, Image2, Image1, in that order.
 void Form1::hideHelpPictures() {
-    for (QLabel *image : images()) image->setVisible(false);
+    for (int n = listings::kCount; n >= 1; --n) helpImage(n)->setVisible(false);
 }
 
 void Form1::showHelpPicture(QLabel *image, int number) {
@@ -72,7 +84,7 @@ void Form1::on_HScroll1_valueChanged() {
         else
             (this->*row.image)->setVisible(false);
     }
-    if (value >= 1 && value <= 4)
+    if (value >= 1 && value <= listings::kCount)
         Label2->setText(QString::fromUtf8(kHelpRows[value - 1].title));
     else
         Label2->setText(QString());

@@ -150,12 +150,11 @@ QVariantList TracePlayer::values() const {
 void TracePlayer::followListing() {
     end();
     const int value = form_->HScroll1->value();
-    QLabel *images[] = {form_->Image1, form_->Image2, form_->Image3, form_->Image4};
     if (value < 1 || value > listings::kCount) {
         hide();
         return;
     }
-    bandImage_ = images[value - 1];
+    bandImage_ = form_->helpImage(value);
     pass_->setEnabled(listings::listing(value).isSort());  // a search makes no passes
     band_->setParent(bandImage_);
     band_->hide();
