@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include "arrays/Listing.h"
 #include "arrays/Workbench.h"
 #include "input/ArrayInputDialog.h"
 #include "input/ArrayText.h"
@@ -16,7 +17,7 @@ namespace {
 QString gridListing() {
     float cells[kGridCells];
     for (int n = 0; n < kGridCells; ++n) cells[n] = float((n * 37) % 201 - 100);
-    return arraytext::listing(cells, kGridCells);
+    return listingText(cells, kGridCells);
 }
 
 void BM_ReadGridListing(benchmark::State &state) {

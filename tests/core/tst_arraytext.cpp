@@ -5,6 +5,7 @@
 #include <QTest>
 #include <random>
 
+#include "arrays/Listing.h"
 #include "input/ArrayText.h"
 
 using arraytext::Verdict;
@@ -155,13 +156,13 @@ void TestArrayText::namesWhatIsWrong() {
 
 void TestArrayText::readsTheConsoleListingBack() {
     const float line[] = {5, -7, 100, -100, 0, 9, -7, 2, 40, 1};
-    QCOMPARE(arraytext::listing(line, 10), u(" 5 -7  100 -100  0  9 -7  2  40  1 "));
+    QCOMPARE(listingText(line, 10), u(" 5 -7  100 -100  0  9 -7  2  40  1 "));
     std::vector<float> grid;
     for (int n = 0; n < 100; ++n) grid.push_back(float((n * 37) % 201 - 100));
-    const QString text = arraytext::listing(grid.data(), 100);
+    const QString text = listingText(grid.data(), 100);
     const QStringList lines = text.split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 10);
-    QCOMPARE(lines[1], arraytext::listing(grid.data() + 10, 10));
+    QCOMPARE(lines[1], listingText(grid.data() + 10, 10));
     const arraytext::Reading r = arraytext::read(text, 100);
     QCOMPARE(r.verdict, Verdict::Ok);
     QCOMPARE(r.values, grid);

@@ -89,7 +89,6 @@ private slots:
     void steppingEndsWhereFinishingEnds();
     void scanOfNoValues();
 
-    void currentValuesInPlotOrder();
     void extremePress_data();
     void extremePress();
 
@@ -427,28 +426,6 @@ void tst_core::scanOfNoValues() {
     float value = -1;
     QCOMPARE(scanExtreme(none, 0, Extreme::Min, &value), 0);
     QCOMPARE(value, 0.f);
-}
-
-void tst_core::currentValuesInPlotOrder() {
-    float values[kGridCells + 1] = {};
-    Workbench none;
-    QCOMPARE(currentValues(none, values), 0);
-
-    Workbench line;
-    line.Array1Active = true;
-    for (int p = 1; p <= kGridCells; ++p) line.Array1[p] = float(p);
-    QCOMPARE(currentValues(line, values), kLineLength);
-    QCOMPARE(QList<float>(values + 1, values + 1 + kLineLength),
-             QList<float>({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
-
-    // The grid in storage order, read from the cells, whatever Array1 holds.
-    Workbench grid = numberedGrid();
-    grid.Array2Active = true;
-    QCOMPARE(currentValues(grid, values), kGridCells);
-    QCOMPARE(values[1], 101.f);
-    QCOMPARE(values[2], 201.f);
-    QCOMPARE(values[11], 102.f);
-    QCOMPARE(values[100], 1010.f);
 }
 
 void tst_core::extremePress_data() {

@@ -18,12 +18,12 @@
 #include "input/ArrayInputDialog.h"
 #include "monkey/Monkey.h"
 #include "monkey/Oracle.h"
+#include "text/Utf8.h"
 #include "trace/TracePlayer.h"
 
 namespace monkey {
 
 namespace {
-QString text(const char *t) { return QString::fromUtf8(t); }
 
 // A menu of the toolkit's own (the scroll bar's) runs its own event loop until it is
 // closed; the monkey closes it at once, as a pupil would with Esc.

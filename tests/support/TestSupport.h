@@ -10,11 +10,12 @@
 #include <functional>
 
 #include "form/Form1.h"
+#include "text/Utf8.h"
 
 namespace testsupport {
 
 // A text of Texts.h as the widgets hold it.
-inline QString text(const char *utf8) { return QString::fromUtf8(utf8); }
+using ::text;
 
 // The anchoring of the design, written out here as the tests' own expectation: each control's
 // distance (twips) from the right and bottom edges of the inner area; the canvas is apart,

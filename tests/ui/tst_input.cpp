@@ -157,7 +157,7 @@ struct Whole {
 void midLesson(Form1 &form) {
     form.on_Command6_clicked();
     form.on_Command9_clicked();
-    form.judgePress(true, 0, 0);
+    form.on_Picture1_mousePressed(1, 0, 0, 0);
     form.HScroll1->setValue(3);
 }
 }  // namespace

@@ -1,11 +1,9 @@
 #include "arrays/Workbench.h"
 
 #include "arrays/Stepper.h"
+#include "arrays/StoredArray.h"
 
-void FlattenGrid(Workbench &wb) {
-    for (int j = 1; j <= kGridSide; ++j)
-        for (int i = 1; i <= kGridSide; ++i) wb.Array1[storagePosition(i, j)] = wb.Array2[i][j];
-}
+void FlattenGrid(Workbench &wb) { gridInStorageOrder(wb.Array2, wb.Array1); }
 
 void UnflattenGrid(Workbench &wb) {
     for (int j = 1; j <= kGridSide; ++j)

@@ -1,7 +1,7 @@
 #include "input/ArrayText.h"
 
-#include "canvas/NumberText.h"
 #include "text/CoreTexts.h"
+#include "text/Utf8.h"
 
 namespace arraytext {
 namespace {
@@ -9,7 +9,6 @@ constexpr char16_t kMinus = u'\u2212';
 // Beyond this a value is out of range whatever its further digits, so the reading stops
 // growing it: thirty digits cannot overflow.
 constexpr int kSaturated = 1000;
-constexpr int kPerLine = 10;
 
 QString shownValue(QStringView token) {
     const bool cut = token.size() > kShownChars;
@@ -72,7 +71,6 @@ Reading read(QStringView text, int expected) {
 }
 
 QString message(const Reading &r, int expected) {
-    auto text = [](const char *t) { return QString::fromUtf8(t); };
     switch (r.verdict) {
         case Verdict::Ok:
             return QString();
@@ -91,15 +89,6 @@ QString message(const Reading &r, int expected) {
                 .arg(QString::number(r.count), QString::number(expected));
     }
     return QString();
-}
-
-QString listing(const float *values, int count) {
-    QString out;
-    for (int n = 0; n < count; ++n) {
-        if (n > 0 && n % kPerLine == 0) out += QLatin1Char('\n');
-        out += numberText(values[n]);
-    }
-    return out;
 }
 
 }  // namespace arraytext

@@ -1,6 +1,6 @@
 #pragma once
-// The teacher's own arrays as text: reading typed or pasted values, with a precise verdict,
-// and writing an array out the way the console lists it. Pure code on Qt Core strings.
+// The teacher's own arrays as text: reading typed or pasted values, with a precise verdict.
+// Pure code on Qt Core strings. The text an array is listed in: arrays/Listing.h.
 //
 // The text: whole numbers from -100 to 100, each an optional sign ("+", "-" or the
 // typographic minus "−") and ASCII digits, separated by any run of blanks, commas,
@@ -41,9 +41,5 @@ Reading read(QStringView text, int expected);
 
 // What is wrong, in the pupil's words; empty when the verdict is Ok.
 QString message(const Reading &reading, int expected);
-
-// The values as the console lists them: number texts side by side, ten to a line, the
-// lines joined by line ends.
-QString listing(const float *values, int count);
 
 }  // namespace arraytext

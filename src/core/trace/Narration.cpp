@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "text/CoreTexts.h"
+#include "text/Utf8.h"
 
 namespace trace {
 namespace {
@@ -10,7 +11,6 @@ namespace {
 using listings::Algorithm;
 using listings::Line;
 
-QString text(const char *utf8) { return QString::fromUtf8(utf8); }
 QString number(float v) { return QString::number(double(v)); }
 
 Algorithm algorithmOf(const Trace &t) { return listings::listing(t.listing()).algorithm; }

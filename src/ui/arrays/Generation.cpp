@@ -54,18 +54,12 @@ void Form1::installArray(bool grid, const std::vector<float> &values) {
     if (grid) {
         for (int p = 1; p <= kGridCells; ++p)
             wb.Array2[gridFirstIndex(p)][gridSecondIndex(p)] = values[size_t(p - 1)];
-        listGrid();
-        wb.Array2Active = true;
-        wb.Array1Active = false;
     } else {
-        for (int p = 1; p <= kLineLength; ++p) {
-            wb.Array1[p] = values[size_t(p - 1)];
-            console.writeNumber(wb.Array1[p]);
-        }
-        console.endLine();
-        wb.Array2Active = false;
-        wb.Array1Active = true;
+        for (int p = 1; p <= kLineLength; ++p) wb.Array1[p] = values[size_t(p - 1)];
     }
+    wb.Array2Active = grid;
+    wb.Array1Active = !grid;
+    listArray();
     Оси();
     Graf();
     Label1->setText(QString::fromUtf8(kind.status));

@@ -1,5 +1,6 @@
 // The four bubble sorts: fixed-length passes, then the listing and the replot.
 
+#include "arrays/Listing.h"
 #include "form/Form1.h"
 #include "form/Texts.h"
 
@@ -19,7 +20,6 @@ const SortRow kSortRows[] = {
 };
 constexpr int kLinePasses = 9;
 constexpr int kGridPasses = 1000;
-constexpr int kListingsPerConsole = 3;
 }  // namespace
 
 void Form1::on_Command11_clicked() { sortArray(kSortRows[0]); }
@@ -32,24 +32,21 @@ void Form1::sortArray(const SortRow &row) {
         Label1->setText(QString::fromUtf8(row.hint));
         return;
     }
-    wb.SortPresses = wb.SortPresses + 1;
-    if (wb.SortPresses > kListingsPerConsole) {
-        console.ClearConsole();
-        wb.SortPresses = 1;
-    }
+    const SortPress press = countSortPress(wb.SortPresses);
+    wb.SortPresses = press.presses;
+    if (press.clearConsole) console.ClearConsole();
     if (row.grid) {
         FlattenGrid(wb);
         for (int pass = 0; pass < kGridPasses; ++pass)
             bubblePass(wb.Array1, kGridCells, row.order, wb.SwapTemp);
         UnflattenGrid(wb);
         console.endLine();
-        listGrid();
+        listArray();
     } else {
         for (int pass = 0; pass < kLinePasses; ++pass)
             bubblePass(wb.Array1, kLineLength, row.order, wb.SwapTemp);
         console.endLine();
-        for (int p = 1; p <= kLineLength; ++p) console.writeNumber(wb.Array1[p]);
-        console.endLine();
+        listArray();
     }
     Label1->setText(QString::fromUtf8(row.status));
     if (row.grid)

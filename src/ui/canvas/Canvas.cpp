@@ -115,12 +115,12 @@ int buttonCode(Qt::MouseButton b) {
             return static_cast<int>(b);
     }
 }
+}  // namespace
 
 int shiftCode(Qt::KeyboardModifiers m) {
     return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
            (m & Qt::AltModifier ? 4 : 0);
 }
-}  // namespace
 
 void Canvas::mousePressEvent(QMouseEvent *event) {
     swallowRelease_ = covered_;

@@ -21,6 +21,9 @@
 class CanvasEngine;
 class CanvasOverlay;
 
+// The press's `shift` argument: Shift 1, Ctrl 2, Alt 4, added together.
+int shiftCode(Qt::KeyboardModifiers m);
+
 class Canvas : public QWidget {
     Q_OBJECT
     // The keyboard cursor's place among the plotted points, from 1; 0 while it is hidden.

@@ -49,11 +49,6 @@ bool isScoreKey(const QKeyEvent *e) {
     return (e->key() == Qt::Key_C || e->key() == kCyrillicEs) &&
            !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
 }
-
-int shiftCode(Qt::KeyboardModifiers m) {
-    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
-           (m & Qt::AltModifier ? 4 : 0);
-}
 }  // namespace
 
 CanvasOverlay &Canvas::overlay() {

@@ -308,19 +308,6 @@ void Form1::on_Form1_load() {
 
 QString Form1::consoleText() const { return console.text(); }
 
-std::vector<float> Form1::currentArray() const {
-    std::vector<float> values;
-    if (wb.Array2Active) {
-        // The grid in storage order, read without FlattenGrid, which would write Array1.
-        values.assign(kGridCells + 1, 0.0f);
-        for (int j = 1; j <= kGridSide; ++j)
-            for (int i = 1; i <= kGridSide; ++i)
-                values[size_t(storagePosition(i, j))] = wb.Array2[i][j];
-    } else if (wb.Array1Active) {
-        values.assign(wb.Array1, wb.Array1 + kLineLength + 1);
-    }
-    return values;
-}
 
 void Form1::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);

@@ -7,9 +7,10 @@
 // the Workbench fields and the canvas and console operations -> Qt paints.
 //
 // Under the window lies the core library (arraylab_core, Qt Core only, no widget): the
-// Workbench and its storage order, the generator, scanExtreme and bubblePass on their
-// steppers (arrays/Stepper.h), the quiz box test, the world map, number text and colour
-// numbers. Everything here is built on it; nothing in it calls up.
+// Workbench and its storage order (arrays/StoredArray.h), the generator, scanExtreme and
+// bubblePass on their steppers (arrays/Stepper.h), the listing text and the sorts' console
+// rule (arrays/Listing.h), the quiz box test and scoring, the world map, number text and
+// colour numbers. Everything here is built on it; nothing in it calls up.
 
 #include <QCheckBox>
 #include <QLabel>
@@ -47,9 +48,6 @@ public:
     void on_Form1_load();         // world scale, flags, check box, pictures, scroll bar
     QString consoleText() const;  // every console line since the last clear
     void endTrace();              // a control is used: a running trace ends before it acts
-    // The current array in storage order at [1..10] or [1..100], read without writing the
-    // Workbench; empty when there is none.
-    std::vector<float> currentArray() const;
     // ---- form/Layout.cpp ----
     void on_Form1_resized();  // anchors the controls to the lower right, size class, axes
     // ---- form/HelpPanel.cpp ----
@@ -82,8 +80,8 @@ public:
     void on_Command13_clicked();         // "Сорт2>": grid, ascending
     void on_Command12_clicked();         // "Сорт2<": grid, descending
     void sortArray(const SortRow &row);  // one row of the sort table
-    // ---- arrays/ListGrid.cpp ----
-    void listGrid();  // ten console lines, line j holding cells (1, j)..(10, j)
+    // ---- arrays/ConsoleListing.cpp ----
+    void listArray();  // the current array on the console: one line, or ten for the grid
 
     // ---- plot/Axes.cpp ----
     void Оси();  // clears the canvas and draws the axes, ticks and labels
@@ -99,7 +97,7 @@ public:
     void setContrastColours(bool on);  // the window menu's choice: series drawn to be seen
     QString plotAccount() const;       // the canvas in words: values plotted, the extreme found
     void plotAccountChanging();        // before it changes: screen readers hear the new one once
-    // ---- plot/Markers.cpp ----
+    // ---- plot/Markers.cpp: sort1 and sort2 keep their design names but sort nothing ----
     void sort1();               // red marker and value of the found one-dimensional extreme
     void sort2();               // the same for the grid
     void drawMarker(double x);  // the marker at x and the found value
@@ -109,8 +107,8 @@ public:
     void on_Command3_clicked();  // "Точки": lists the values again and replots
 
     // ---- quiz/Quiz.cpp ----
-    void on_Picture1_mousePressed(int button, int shift, float x, float y);  // judges a press
-    void judgePress(bool grid, float x, float y);  // "Верно" or "Ошибка" for one left press
+    void on_Picture1_mousePressed(int button, int shift, float x, float y);  // scores a press
+    void showVerdict(bool right, float x, float y);  // "Верно" or "Ошибка" for a judged press
     void on_Command8_clicked();  // "Очистка": clears console and canvas, resets the counts
     // ---- quiz/Keyboard.cpp ----
     void on_Picture1_cursorMoved(int position);  // the canvas says where the cursor stands

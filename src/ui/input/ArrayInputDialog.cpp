@@ -13,10 +13,9 @@
 #include "arrays/Workbench.h"
 #include "form/Texts.h"
 #include "input/ArrayText.h"
+#include "text/Utf8.h"
 
 namespace {
-QString text(const char *t) { return QString::fromUtf8(t); }
-
 // The text field, which refuses a paste or a drop that would make its text too long, so a
 // megabyte pasted by mistake is never laid out.
 class ArrayTextEdit : public QPlainTextEdit {

@@ -7,15 +7,13 @@
 #include <QKeyEvent>
 #include <QMenu>
 
+#include "arrays/Listing.h"
+#include "arrays/StoredArray.h"
 #include "form/Form1.h"
 #include "form/Texts.h"
 #include "input/ArrayInputDialog.h"
-#include "input/ArrayText.h"
+#include "text/Utf8.h"
 #include "trace/TracePlayer.h"
-
-namespace {
-QString text(const char *t) { return QString::fromUtf8(t); }
-}  // namespace
 
 void Form1::contextMenuEvent(QContextMenuEvent *event) {
     // A control without a menu of its own passes its right press on to the window; only the
@@ -81,12 +79,8 @@ void Form1::enterArray(bool grid) {
 }
 
 QString Form1::arrayListing() const {
-    if (wb.Array1Active) return arraytext::listing(&wb.Array1[1], kLineLength);
-    if (!wb.Array2Active) return QString();
-    float cells[kGridCells];
-    for (int p = 1; p <= kGridCells; ++p)
-        cells[p - 1] = wb.Array2[gridFirstIndex(p)][gridSecondIndex(p)];
-    return arraytext::listing(cells, kGridCells);
+    const StoredArray a = storedArray(wb);
+    return listingText(a.begin(), a.count);
 }
 
 void Form1::copyArray() {

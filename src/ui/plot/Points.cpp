@@ -6,12 +6,11 @@
 void Form1::on_Command3_clicked() {
     if (wb.Array2Active) {
         console.ClearConsole();
-        listGrid();
+        listArray();
         Graf();
     }
     if (wb.Array1Active) {
-        for (int k = 1; k <= kLineLength; ++k) console.writeNumber(wb.Array1[k]);
-        console.endLine();
+        listArray();
         График1();
     }
     if (!wb.Array1Active && !wb.Array2Active)

@@ -4,17 +4,17 @@
 #include <QResizeEvent>
 #include <algorithm>
 
+#include "arrays/StoredArray.h"
 #include "form/Fonts.h"
 #include "form/Form1.h"
 #include "form/Texts.h"
+#include "text/Utf8.h"
 #include "trace/LineBand.h"
 #include "trace/Narration.h"
 #include "trace/Scene.h"
 #include "trace/TraceView.h"
 
 namespace {
-QString text(const char *utf8) { return QString::fromUtf8(utf8); }
-
 constexpr int kGap = 4;                   // between the picture and the panel, logical pixels
 constexpr int kMargin = 2, kSpacing = 2;  // around and between the panel's controls
 constexpr double kFontPoints = 9;         // the panel's type, smaller than the window's
@@ -231,8 +231,8 @@ void TracePlayer::place() {
 bool TracePlayer::ensureTrace() {
     if (playback_.running()) return true;
     const int number = form_->HScroll1->value();
-    const std::vector<float> values = form_->currentArray();
-    if (number < 1 || number > listings::kCount || values.empty()) {
+    const StoredArray array = storedArray(form_->wb);
+    if (number < 1 || number > listings::kCount || !array.count) {
         setNarration(text(Text::MakeAnyArray));
         return false;
     }
@@ -242,7 +242,7 @@ bool TracePlayer::ensureTrace() {
     band_->setGeometry(bandImage_->rect());
     band_->show();
     band_->raise();
-    playback_.start(number, values.data(), int(values.size()) - 1);
+    playback_.start(number, array.values, array.count);
     return true;
 }
 
@@ -283,7 +283,7 @@ void TracePlayer::setNarration(const QString &said) {
 void TracePlayer::showIdle() {
     status_->clear();
     variables_->clear();
-    setNarration(text(form_->currentArray().empty() ? Text::MakeAnyArray : Text::TraceIdle));
+    setNarration(text(storedArray(form_->wb).count ? Text::TraceIdle : Text::MakeAnyArray));
     play_->setText(text(Text::TracePlay));
 }
 

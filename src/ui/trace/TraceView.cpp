@@ -8,11 +8,10 @@
 #include "arrays/Workbench.h"
 #include "canvas/Canvas.h"
 #include "form/Texts.h"
+#include "text/Utf8.h"
 #include "plot/Plot.h"
 
 namespace {
-QString text(const char *utf8) { return QString::fromUtf8(utf8); }
-
 const QColor kPaper(255, 255, 255);
 const QColor kAxis(120, 120, 120);
 const QColor kValue(40, 40, 40);       // every value of the copy
