@@ -159,6 +159,11 @@ void tst_trace::countsOfKnownArrays_data() {
     QTest::newRow("ascending of falling") << 3 << down << 204 + 4 * 45 << 81 << 45 << 0 << 0;
     QTest::newRow("descending of falling") << 4 << down << 204 << 81 << 0 << 0 << 0;
     QTest::newRow("ascending of all equal") << 3 << equal << 204 + 4 * 81 << 81 << 81 << 81 << 0;
+    // The descending listing exchanges equal neighbours too (its condition is <=).
+    QTest::newRow("descending of all equal") << 4 << equal << 204 + 4 * 81 << 81 << 81 << 81 << 0;
+    const Values ties = fromList({2, 5, 2, 7, 5, 5, 1, 7, 2, 0});
+    QTest::newRow("ascending with ties") << 3 << ties << 204 + 4 * 60 << 81 << 60 << 37 << 0;
+    QTest::newRow("descending with ties") << 4 << ties << 204 + 4 * 49 << 81 << 49 << 34 << 0;
     QTest::newRow("grid ascending of all equal")
         << 3 << filled(kGridCells, 1) << 2 + 99 * (2 + 99 * 6) + 202 << 9801 << 9801 << 9801 << 0;
 }

@@ -177,6 +177,8 @@ private slots:
     void leavingTheDialogChangesNothing_data();
     void leavingTheDialogChangesNothing();
     void hugePasteIsRefusedWhole();
+    void pasteCountsTheTextAlreadyThere_data();
+    void pasteCountsTheTextAlreadyThere();
     void copyGivesTheListingAndPastesBack_data();
     void copyGivesTheListingAndPastesBack();
 };
@@ -432,6 +434,51 @@ void TestInput::hugePasteIsRefusedWhole() {
     QApplication::clipboard()->setText(QStringLiteral(" 9"));
     QTest::keyClick(d.text, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(d.error->text(), u("Лишние числа: введено 11, нужно 10"));
+    d.dialog->reject();
+}
+
+// The limit is on the text the paste would leave: what stays of the field's text beside the
+// pasted one, and a selection the paste replaces does not count.
+void TestInput::pasteCountsTheTextAlreadyThere_data() {
+    QTest::addColumn<int>("kept");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<int>("pasted");
+    QTest::addColumn<bool>("taken");
+    const int max = ArrayInputDialog::kMaxChars;
+    QTest::newRow("up to the limit beside the text") << max - 10 << 0 << 10 << true;
+    QTest::newRow("one over beside the text") << max - 10 << 0 << 11 << false;
+    QTest::newRow("short, beside a full field") << max << 0 << 1 << false;
+    QTest::newRow("over a selection, up to the limit") << max << 10 << 10 << true;
+    QTest::newRow("over a selection, one over") << max << 10 << 11 << false;
+}
+
+void TestInput::pasteCountsTheTextAlreadyThere() {
+    QFETCH(int, kept);
+    QFETCH(int, selected);
+    QFETCH(int, pasted);
+    QFETCH(bool, taken);
+    Form1 form;
+    QVERIFY(showAndWait(form));
+    choose(form, Text::MenuEnterArray1);
+    DialogParts d = partsOf(form);
+    QVERIFY(d.text);
+    const QString before = QString(QStringLiteral("1 ")).repeated(kept / 2);
+    d.text->setPlainText(before);
+    QTextCursor cursor = d.text->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    cursor.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, selected);
+    d.text->setTextCursor(cursor);
+    const QString paste(pasted, QLatin1Char('7'));
+    QApplication::clipboard()->setText(paste);
+    QTest::keyClick(d.text, Qt::Key_V, Qt::ControlModifier);
+    const QString tooLong = text(Text::InputTooLong).arg(ArrayInputDialog::kMaxChars);
+    if (taken) {
+        QCOMPARE(d.text->toPlainText(), before.left(kept - selected) + paste);
+        QVERIFY(d.error->text() != tooLong);
+    } else {
+        QCOMPARE(d.text->toPlainText(), before);
+        QCOMPARE(d.error->text(), tooLong);
+    }
     d.dialog->reject();
 }
 
