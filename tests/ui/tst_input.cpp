@@ -4,10 +4,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QWindow>
 #include <cstring>
@@ -181,6 +183,7 @@ private slots:
     void pasteCountsTheTextAlreadyThere();
     void copyGivesTheListingAndPastesBack_data();
     void copyGivesTheListingAndPastesBack();
+    void noFontIsSaidOnce();
 };
 
 void TestInput::menuOpensOnlyOnTheWindowsSurface() {
@@ -529,6 +532,33 @@ void TestInput::copyGivesTheListingAndPastesBack() {
     QCOMPARE(grid ? gridInStorageOrder(form.wb) : lineValues(form.wb),
              grid ? gridInStorageOrder(made.wb) : lineValues(made.wb));
     QCOMPARE(form.consoleText(), listing);
+}
+
+// Where no font is installed at all every text is boxes: the program says so once, and the
+// menu and the dialog, painted, add no warning about the size of a font that is not there.
+// Run under tests/support/nofonts.conf; where fonts are installed there is nothing to see.
+void TestInput::noFontIsSaidOnce() {
+    if (!QFontDatabase::families(QFontDatabase::Cyrillic).isEmpty()) {
+        if (qEnvironmentVariableIsSet("FONTCONFIG_FILE")) QFAIL("the font configuration has fonts");
+        QSKIP("fonts are installed");
+    }
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("Point size")));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^No font with Cyrillic")));
+    Form1 form;
+    QVERIFY(showAndWait(form));
+    form.on_Command1_clicked();
+    windowClick(form, bareSurface(form), Qt::RightButton);
+    QMenu *menu = shownMenu();
+    QVERIFY(menu);
+    QVERIFY(!menu->grab().isNull());
+    menu->close();
+    choose(form, Text::MenuEnterArray1);
+    DialogParts d = partsOf(form);
+    QVERIFY(d.dialog);
+    QVERIFY(!d.dialog->grab().isNull());
+    d.dialog->reject();
+    QVERIFY(!form.grab().isNull());
 }
 
 QTEST_MAIN(TestInput)
