@@ -102,6 +102,8 @@ private slots:
     void passesEndAtNextJ();
     void narration_data();
     void narration();
+    void summaries_data();
+    void summaries();
     void pluralWords_data();
     void pluralWords();
 };
@@ -159,6 +161,11 @@ void tst_trace::countsOfKnownArrays_data() {
     QTest::newRow("ascending of falling") << 3 << down << 204 + 4 * 45 << 81 << 45 << 0 << 0;
     QTest::newRow("descending of falling") << 4 << down << 204 << 81 << 0 << 0 << 0;
     QTest::newRow("ascending of all equal") << 3 << equal << 204 + 4 * 81 << 81 << 81 << 81 << 0;
+    // The descending listing exchanges equal neighbours too (its condition is <=).
+    QTest::newRow("descending of all equal") << 4 << equal << 204 + 4 * 81 << 81 << 81 << 81 << 0;
+    const Values ties = fromList({2, 5, 2, 7, 5, 5, 1, 7, 2, 0});
+    QTest::newRow("ascending with ties") << 3 << ties << 204 + 4 * 60 << 81 << 60 << 37 << 0;
+    QTest::newRow("descending with ties") << 4 << ties << 204 + 4 * 49 << 81 << 49 << 34 << 0;
     QTest::newRow("grid ascending of all equal")
         << 3 << filled(kGridCells, 1) << 2 + 99 * (2 + 99 * 6) + 202 << 9801 << 9801 << 9801 << 0;
 }
@@ -277,6 +284,10 @@ void tst_trace::narration_data() {
         << "Сравниваем a(4) = 17 и max = 25: неверно, что 17 >= 25, идём дальше";
     QTest::newRow("min: the answer") << 1 << v << 1 << int(Line::PrintResult)
                                      << "Печатаем ответ: min= -4, он стоит на месте n = 8";
+    QTest::newRow("min: on to the last element")
+        << 1 << v << 9 << int(Line::NextI) << "Следующий элемент: i = 10";
+    QTest::newRow("min: past the last element")
+        << 1 << v << 10 << int(Line::NextI) << "Цикл закончен: просмотрены все элементы, их 10";
 }
 
 void tst_trace::narration() {
@@ -293,6 +304,36 @@ void tst_trace::narration() {
     QTEST(trace::narrate(t, c.index(), c.values()), "said");
 }
 
+// What the last step adds: the counts of the whole run and what its comparison means.
+void tst_trace::summaries_data() {
+    QTest::addColumn<int>("listing");
+    QTest::addColumn<Values>("values");
+    QTest::addColumn<QString>("said");
+    const Values ties = fromList({2, 5, 2, 7, 5, 5, 1, 7, 2, 0});
+    QTest::newRow("ascending with ties")
+        << 3 << ties
+        << "Сравнений всегда 9 × 9 = 81, какими бы ни были числа. Обменов: 60, из них обменов "
+           "равных чисел: 37 — знак >= меняет местами и равные.";
+    QTest::newRow("descending with ties")
+        << 4 << ties
+        << "Сравнений всегда 9 × 9 = 81, какими бы ни были числа. Обменов: 49, из них обменов "
+           "равных чисел: 34 — знак <= меняет местами и равные.";
+    QTest::newRow("min") << 1 << fromList({1, 2, 25, 17, 5, 9, 0, -4, 8, 3})
+                         << "Сравнений всегда 10, по одному на элемент. min получал новое значение "
+                            "3 раза; знак <= берёт и равные, поэтому из равных запоминается "
+                            "последний: n = 8.";
+    QTest::newRow("max of all equal")
+        << 2 << filled(kLineLength, 4)
+        << "Сравнений всегда 10, по одному на элемент. max получал новое значение 10 раз; знак "
+           ">= берёт и равные, поэтому из равных запоминается последний: n = 10.";
+}
+
+void tst_trace::summaries() {
+    QFETCH(int, listing);
+    QFETCH(Values, values);
+    QTEST(trace::summary(trace::Trace(listing, values.data(), countOf(values))), "said");
+}
+
 void tst_trace::pluralWords_data() {
     QTest::addColumn<int>("n");
     QTest::addColumn<QString>("word");
@@ -302,6 +343,7 @@ void tst_trace::pluralWords_data() {
                            {5, "шагов"},
                            {11, "шагов"},
                            {12, "шагов"},
+                           {14, "шагов"},
                            {21, "шаг"},
                            {22, "шага"},
                            {50, "шагов"}})

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+#include <cmath>
 
 #include "canvas/Colour.h"
 #include "canvas/NumberText.h"
@@ -318,10 +319,12 @@ private slots:
                                                      Qt::Key_Left,  Qt::Key_Down,  Qt::Key_End,
                                                      Qt::Key_Right, Qt::Key_Up,    Qt::Key_Home}
                               << QList<int>{1, 2, 1, 1, 1, 10, 10, 10, 1};
-        QTest::newRow("grid") << true << QList<int>{Qt::Key_End,  Qt::Key_Up,   Qt::Key_Left,
-                                                    Qt::Key_Down, Qt::Key_Down, Qt::Key_Home,
-                                                    Qt::Key_Up,   Qt::Key_Down, Qt::Key_Right}
-                              << QList<int>{100, 90, 89, 99, 99, 1, 1, 11, 12};
+        // Down reaches the last row from the one above it, and stays there.
+        QTest::newRow("grid") << true
+                              << QList<int>{Qt::Key_End,  Qt::Key_Up,   Qt::Key_Down, Qt::Key_Up,
+                                            Qt::Key_Left, Qt::Key_Down, Qt::Key_Down, Qt::Key_Home,
+                                            Qt::Key_Up,   Qt::Key_Down, Qt::Key_Right}
+                              << QList<int>{100, 90, 100, 90, 89, 99, 99, 1, 1, 11, 12};
     }
     void cursorKeysStepThroughThePoints() {
         QFETCH(bool, grid);
@@ -390,6 +393,50 @@ private slots:
         QCOMPARE(shown(c), held(c));
         if (away == "tab") QCOMPARE(shown(c), picture);
         QCOMPARE(accessibleOf(c)->text(QAccessible::Description), text(Text::PlotLine));
+    }
+
+    // The cursor over a point on the x axis: a black square two pixels wide with a white rim
+    // of one pixel on either side of it, which hides the axis beneath, and the picture itself
+    // inside.
+    void theCursorIsBlackInAWhiteRim() {
+        Form1 form;
+        QVERIFY(showActive(form));
+        plotKnown(form, false, {5}, {2});  // place 7 holds 0
+        Canvas *c = form.Picture1;
+        tabToCanvas(form);
+        cursorTo(form, 7);
+        QCOMPARE(c->cursorPoint(), QPointF(20, 0));
+        const QImage withCursor = shown(c), picture = held(c);
+        QCOMPARE(withCursor.size(), picture.size());
+        const QPointF pixel = c->worldToPixel(c->cursorPoint());
+        const QPoint centre(int(std::floor(pixel.x())), int(std::floor(pixel.y())));
+        // The pixels at a distance d from the centre, along the four sides of a square.
+        auto ring = [&](int d) {
+            QList<QPoint> points;
+            for (int k = -d; k <= d; ++k)
+                points << centre + QPoint(k, -d) << centre + QPoint(k, d) << centre + QPoint(-d, k)
+                       << centre + QPoint(d, k);
+            return points;
+        };
+        auto all = [&](const QImage &image, int d, bool (*test)(QColor)) {
+            for (const QPoint &p : ring(d))
+                if (!test(image.pixelColor(p))) return false;
+            return true;
+        };
+        auto any = [&](const QImage &image, int d, bool (*test)(QColor)) {
+            for (const QPoint &p : ring(d))
+                if (test(image.pixelColor(p))) return true;
+            return false;
+        };
+        QVERIFY(any(picture, 9, testsupport::isDark));  // the axis crosses the outer rim
+        QVERIFY(all(withCursor, 9, testsupport::isWhite));
+        QVERIFY(all(withCursor, 8, testsupport::isDark));
+        QVERIFY(all(withCursor, 7, testsupport::isDark));
+        QVERIFY(all(withCursor, 6, testsupport::isWhite));
+        QCOMPARE(withCursor.copy(QRect(centre - QPoint(5, 5), QSize(11, 11))),
+                 picture.copy(QRect(centre - QPoint(5, 5), QSize(11, 11))));
+        QCOMPARE(withCursor.pixelColor(centre + QPoint(10, 0)),
+                 picture.pixelColor(centre + QPoint(10, 0)));
     }
 
     // With the contrast colours chosen every dot is drawn in the colour that shows; the

@@ -4,10 +4,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QWindow>
 #include <cstring>
@@ -177,8 +179,11 @@ private slots:
     void leavingTheDialogChangesNothing_data();
     void leavingTheDialogChangesNothing();
     void hugePasteIsRefusedWhole();
+    void pasteCountsTheTextAlreadyThere_data();
+    void pasteCountsTheTextAlreadyThere();
     void copyGivesTheListingAndPastesBack_data();
     void copyGivesTheListingAndPastesBack();
+    void noFontIsSaidOnce();
 };
 
 void TestInput::menuOpensOnlyOnTheWindowsSurface() {
@@ -435,6 +440,51 @@ void TestInput::hugePasteIsRefusedWhole() {
     d.dialog->reject();
 }
 
+// The limit is on the text the paste would leave: what stays of the field's text beside the
+// pasted one, and a selection the paste replaces does not count.
+void TestInput::pasteCountsTheTextAlreadyThere_data() {
+    QTest::addColumn<int>("kept");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<int>("pasted");
+    QTest::addColumn<bool>("taken");
+    const int max = ArrayInputDialog::kMaxChars;
+    QTest::newRow("up to the limit beside the text") << max - 10 << 0 << 10 << true;
+    QTest::newRow("one over beside the text") << max - 10 << 0 << 11 << false;
+    QTest::newRow("short, beside a full field") << max << 0 << 1 << false;
+    QTest::newRow("over a selection, up to the limit") << max << 10 << 10 << true;
+    QTest::newRow("over a selection, one over") << max << 10 << 11 << false;
+}
+
+void TestInput::pasteCountsTheTextAlreadyThere() {
+    QFETCH(int, kept);
+    QFETCH(int, selected);
+    QFETCH(int, pasted);
+    QFETCH(bool, taken);
+    Form1 form;
+    QVERIFY(showAndWait(form));
+    choose(form, Text::MenuEnterArray1);
+    DialogParts d = partsOf(form);
+    QVERIFY(d.text);
+    const QString before = QString(QStringLiteral("1 ")).repeated(kept / 2);
+    d.text->setPlainText(before);
+    QTextCursor cursor = d.text->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    cursor.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, selected);
+    d.text->setTextCursor(cursor);
+    const QString paste(pasted, QLatin1Char('7'));
+    QApplication::clipboard()->setText(paste);
+    QTest::keyClick(d.text, Qt::Key_V, Qt::ControlModifier);
+    const QString tooLong = text(Text::InputTooLong).arg(ArrayInputDialog::kMaxChars);
+    if (taken) {
+        QCOMPARE(d.text->toPlainText(), before.left(kept - selected) + paste);
+        QVERIFY(d.error->text() != tooLong);
+    } else {
+        QCOMPARE(d.text->toPlainText(), before);
+        QCOMPARE(d.error->text(), tooLong);
+    }
+    d.dialog->reject();
+}
+
 void TestInput::copyGivesTheListingAndPastesBack_data() {
     QTest::addColumn<bool>("grid");
     QTest::addColumn<bool>("byKeys");
@@ -482,6 +532,33 @@ void TestInput::copyGivesTheListingAndPastesBack() {
     QCOMPARE(grid ? gridInStorageOrder(form.wb) : lineValues(form.wb),
              grid ? gridInStorageOrder(made.wb) : lineValues(made.wb));
     QCOMPARE(form.consoleText(), listing);
+}
+
+// Where no font is installed at all every text is boxes: the program says so once, and the
+// menu and the dialog, painted, add no warning about the size of a font that is not there.
+// Run under tests/support/nofonts.conf; where fonts are installed there is nothing to see.
+void TestInput::noFontIsSaidOnce() {
+    if (!QFontDatabase::families(QFontDatabase::Cyrillic).isEmpty()) {
+        if (qEnvironmentVariableIsSet("FONTCONFIG_FILE")) QFAIL("the font configuration has fonts");
+        QSKIP("fonts are installed");
+    }
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("Point size")));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^No font with Cyrillic")));
+    Form1 form;
+    QVERIFY(showAndWait(form));
+    form.on_Command1_clicked();
+    windowClick(form, bareSurface(form), Qt::RightButton);
+    QMenu *menu = shownMenu();
+    QVERIFY(menu);
+    QVERIFY(!menu->grab().isNull());
+    menu->close();
+    choose(form, Text::MenuEnterArray1);
+    DialogParts d = partsOf(form);
+    QVERIFY(d.dialog);
+    QVERIFY(!d.dialog->grab().isNull());
+    d.dialog->reject();
+    QVERIFY(!form.grab().isNull());
 }
 
 QTEST_MAIN(TestInput)

@@ -16,6 +16,7 @@ void ensureFontSubstitutions();
 // The installed family the design family is drawn in: the design family itself if it is
 // installed with Cyrillic, else the first such substitute, as Qt's substitution picks it.
 // Fonts asked for by this name draw the same face, but spare Qt its search for a missing
-// family, which asks fontconfig for a sorted fallback list once per script. Needs the
+// family, which asks fontconfig for a sorted fallback list once per script. When no font
+// with Cyrillic letters is installed at all, it says so once in the log. Needs the
 // application object.
 QString installedDesignFamily();
