@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -179,6 +180,8 @@ private slots:
     void hugePasteIsRefusedWhole();
     void copyGivesTheListingAndPastesBack_data();
     void copyGivesTheListingAndPastesBack();
+    void pasteOfNothingInsertsNothing_data();
+    void pasteOfNothingInsertsNothing();
 };
 
 void TestInput::menuOpensOnlyOnTheWindowsSurface() {
@@ -482,6 +485,48 @@ void TestInput::copyGivesTheListingAndPastesBack() {
     QCOMPARE(grid ? gridInStorageOrder(form.wb) : lineValues(form.wb),
              grid ? gridInStorageOrder(made.wb) : lineValues(made.wb));
     QCOMPARE(form.consoleText(), listing);
+}
+
+void TestInput::pasteOfNothingInsertsNothing_data() {
+    // What the clipboard holds: nothing, or data that has no text to give.
+    QTest::addColumn<int>("holds");
+    QTest::newRow("nothing copied") << 0;
+    QTest::newRow("data of no kind") << 1;
+    QTest::newRow("an empty text") << 2;
+    QTest::newRow("a picture only") << 3;
+    QTest::newRow("a web page's markup only") << 4;
+}
+
+void TestInput::pasteOfNothingInsertsNothing() {
+    QFETCH(int, holds);
+    Form1 form;
+    QVERIFY(showAndWait(form));
+    form.on_Command1_clicked();
+    choose(form, Text::MenuEnterArray1);
+    DialogParts d = partsOf(form);
+    QVERIFY(d.text);
+    const QString listing = d.text->toPlainText(), message = d.error->text();
+    QVERIFY(d.text->textCursor().hasSelection());  // a paste would replace the whole listing
+    if (holds > 0) {
+        auto *data = new QMimeData;
+        if (holds == 2) data->setText(QString());
+        if (holds == 3) data->setImageData(QImage(4, 4, QImage::Format_RGB32));
+        if (holds == 4) data->setHtml(QStringLiteral("<b>5 6 7</b>"));
+        QApplication::clipboard()->setMimeData(data);
+    }
+    QTest::keyClick(d.text, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(d.text, Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(d.text->toPlainText(), listing);
+    QVERIFY(d.text->textCursor().hasSelection());
+    QCOMPARE(d.error->text(), message);
+    QVERIFY(d.ok->isEnabled());
+    // The field's own menu offers no paste of it either.
+    QMenu *menu = d.text->createStandardContextMenu();
+    QAction *paste = menu->findChild<QAction *>(QStringLiteral("edit-paste"));
+    QVERIFY(paste);
+    QVERIFY(!paste->isEnabled());
+    delete menu;
+    d.dialog->reject();
 }
 
 QTEST_MAIN(TestInput)

@@ -13,28 +13,27 @@
 #include "arrays/Workbench.h"
 #include "form/Texts.h"
 #include "input/ArrayText.h"
+#include "input/TextField.h"
 
 namespace {
 QString text(const char *t) { return QString::fromUtf8(t); }
 
 // The text field, which refuses a paste or a drop that would make its text too long, so a
 // megabyte pasted by mistake is never laid out.
-class ArrayTextEdit : public QPlainTextEdit {
+class ArrayTextEdit : public TextField {
 public:
     ArrayTextEdit(QWidget *parent, std::function<void()> refused)
-        : QPlainTextEdit(parent), refused_(std::move(refused)) {}
+        : TextField(parent), refused_(std::move(refused)) {}
 
 protected:
     void insertFromMimeData(const QMimeData *source) override {
-        if (source->hasText()) {
-            const qsizetype kept =
-                document()->characterCount() - 1 - textCursor().selectedText().size();
-            if (kept + source->text().size() > ArrayInputDialog::kMaxChars) {
-                refused_();
-                return;
-            }
+        const qsizetype kept =
+            document()->characterCount() - 1 - textCursor().selectedText().size();
+        if (kept + pastedText(source).size() > ArrayInputDialog::kMaxChars) {
+            refused_();
+            return;
         }
-        QPlainTextEdit::insertFromMimeData(source);
+        TextField::insertFromMimeData(source);
     }
 
 private:
