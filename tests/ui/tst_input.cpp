@@ -1,6 +1,7 @@
 // The teacher's own arrays in the window: the menu on the window's surface, the input
 // dialog, whose OK does what the random buttons do with the values they draw, and copying.
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -182,6 +183,7 @@ private slots:
     void copyGivesTheListingAndPastesBack();
     void pasteOfNothingInsertsNothing_data();
     void pasteOfNothingInsertsNothing();
+    void dialogIsToldToScreenReaders();
 };
 
 void TestInput::menuOpensOnlyOnTheWindowsSurface() {
@@ -527,6 +529,34 @@ void TestInput::pasteOfNothingInsertsNothing() {
     QVERIFY(!paste->isEnabled());
     delete menu;
     d.dialog->reject();
+}
+
+void TestInput::dialogIsToldToScreenReaders() {
+    Form1 form;
+    QVERIFY(showAndWait(form));
+    for (bool grid : {false, true}) {
+        choose(form, grid ? Text::MenuEnterArray2 : Text::MenuEnterArray1);
+        DialogParts d = partsOf(form);
+        QVERIFY(d.text);
+        QAccessibleInterface *field = QAccessible::queryAccessibleInterface(d.text);
+        QCOMPARE(field->text(QAccessible::Name),
+                 u(grid ? Text::InputFieldName2 : Text::InputFieldName1));
+        // The message under the field is its description, whatever set it (the bus hears
+        // it change: scripts/atspi.sh).
+        QCOMPARE(field->text(QAccessible::Description), d.error->text());
+        QTest::keyClicks(d.text, QStringLiteral("5 x"));
+        QVERIFY(!d.error->text().isEmpty());
+        QCOMPARE(field->text(QAccessible::Description), d.error->text());
+        QApplication::clipboard()->setText(QString(ArrayInputDialog::kMaxChars, QLatin1Char('5')));
+        QTest::keyClick(d.text, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(field->text(QAccessible::Description), d.error->text());
+        QCOMPARE(d.error->text(), u(Text::InputTooLong).arg(ArrayInputDialog::kMaxChars));
+        // The dialog says which key accepts, since Enter starts a new line.
+        auto *rule = d.dialog->findChild<QLabel *>(QStringLiteral("ArrayInputRule"));
+        QVERIFY(rule && rule->text().contains(u(Text::InputAcceptKeys)));
+        d.dialog->reject();
+        QCoreApplication::processEvents();
+    }
 }
 
 QTEST_MAIN(TestInput)

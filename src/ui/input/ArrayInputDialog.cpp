@@ -52,12 +52,16 @@ ArrayInputDialog::ArrayInputDialog(bool grid, const QString &initial, QWidget *p
     }
     setWindowTitle(text(grid ? Text::InputTitle2 : Text::InputTitle1));
 
-    auto *rule = new QLabel(text(grid ? Text::InputRule2 : Text::InputRule1), this);
+    auto *rule = new QLabel(text(grid ? Text::InputRule2 : Text::InputRule1) + QLatin1Char('\n') +
+                                text(Text::InputAcceptKeys),
+                            this);
+    rule->setObjectName(QStringLiteral("ArrayInputRule"));
     rule->setWordWrap(true);
     auto *edit = new ArrayTextEdit(this, [this] { pasteRefused(); });
     text_ = edit;
     text_->setObjectName(QStringLiteral("ArrayInputText"));
     text_->setTabChangesFocus(true);
+    text_->setAccessibleName(text(grid ? Text::InputFieldName2 : Text::InputFieldName1));
     text_->setPlainText(initial);
     text_->selectAll();
     // Room for the grid's ten lines of ten, the longest listing the program makes.
@@ -101,9 +105,16 @@ ArrayInputDialog::ArrayInputDialog(bool grid, const QString &initial, QWidget *p
 void ArrayInputDialog::check() {
     const int expected = grid_ ? kGridCells : kLineLength;
     arraytext::Reading reading = arraytext::read(text_->toPlainText(), expected);
-    error_->setText(arraytext::message(reading, expected));
+    say(arraytext::message(reading, expected));
     values_ = std::move(reading.values);
     ok_->setEnabled(!values_.empty());
 }
 
-void ArrayInputDialog::pasteRefused() { error_->setText(text(Text::InputTooLong).arg(kMaxChars)); }
+void ArrayInputDialog::pasteRefused() { say(text(Text::InputTooLong).arg(kMaxChars)); }
+
+void ArrayInputDialog::say(const QString &message) {
+    error_->setText(message);
+    // A screen reader hears the message as the field's description, and hears it change;
+    // a keystroke that keeps the message raises no event.
+    if (text_->accessibleDescription() != message) text_->setAccessibleDescription(message);
+}
