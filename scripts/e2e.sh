@@ -114,6 +114,31 @@ measured="dialog window ${dialog:-none}, after a right click at $bare_x, $bare_y
 check "the right button on the window's surface opens the menu and its first entry the dialog" \
   test -n "$dialog"
 if [ -n "$dialog" ]; then
+  # A paste with nothing copied, and one whose copying program has exited, and the same for
+  # the middle button's paste of the selection: the field takes nothing and the dialog stays.
+  alive_with_dialog() {
+    measured="program ${APP_PID}: $(kill -0 "$APP_PID" 2>/dev/null && echo running || echo gone)"
+    kill -0 "$APP_PID" 2>/dev/null &&
+      xdotool search --onlyvisible --name "^Одномерный массив\$" >/dev/null 2>&1
+  }
+  copy_and_exit() {  # copy_and_exit SELECTION: a copy whose owner then exits
+    printf '5 6 7' | xclip -selection "$1" -quiet >/dev/null 2>&1 &
+    local owner=$!
+    sleep 0.3
+    kill "$owner" 2>/dev/null || true
+    wait "$owner" 2>/dev/null || true
+  }
+  read -r _ _ dialog_w dialog_h < <(xdotool getwindowgeometry --shell "$dialog" |
+    awk -F= '$1 == "WIDTH" { w = $2 } $1 == "HEIGHT" { h = $2 } END { print 0, 0, w, h }')
+  xdotool key ctrl+v && sleep 0.5
+  check "Ctrl+V with nothing copied leaves the program and the dialog running" alive_with_dialog
+  copy_and_exit clipboard
+  xdotool key ctrl+v && sleep 0.5
+  check "Ctrl+V after the copying program has exited too" alive_with_dialog
+  copy_and_exit primary
+  xdotool mousemove --window "$dialog" $((dialog_w / 2)) $((dialog_h / 3)) click 2 && sleep 0.5
+  check "the middle button's paste after the selecting program has exited too" alive_with_dialog
+  xdotool key ctrl+a
   xdotool type --delay 15 "5 -7 3 -7 0 9 -7 2 4 1"
   xdotool key ctrl+Return
   sleep 0.5

@@ -240,6 +240,44 @@ def main():
     print(f"narration events: {narrated}")
     check("each step is narrated by a name change", len(narrated) >= 2)
 
+    print("\n-- the input dialog, from the window's menu")
+    app = window.get_parent()
+    # To the window that has the keyboard, as a person types: Esc leaves the step player,
+    # Shift+F10 opens the window's menu, its first entry the dialog.
+    subprocess.run(["xdotool", "windowfocus", "--sync", WINDOW], check=False, timeout=10)
+    for keys in (["Escape"], ["shift+F10"], ["Down", "Return"]):
+        subprocess.run(["xdotool", "key", *keys], check=True, timeout=10)
+        pump(0.6)
+    dialog = None
+    for _ in range(25):
+        dialog = next((app.get_child_at_index(n) for n in range(app.get_child_count())
+                       if app.get_child_at_index(n) is not None and
+                       app.get_child_at_index(n).get_name() == "Одномерный массив"), None)
+        if dialog is not None:
+            break
+        pump(0.2)
+    check("the menu's first entry opens the dialog", dialog is not None)
+    if dialog is not None:
+        parts = walk(dialog)
+        field = next((o for _, o in parts if role(o) == "text"), None)
+        check("the dialog's field has its name", field is not None and
+              field.get_name() == "Числа одномерного массива",
+              field.get_name() if field else "no field")
+        check("the dialog says that Ctrl+Enter accepts",
+              any("Ctrl+Enter" in o.get_name() for _, o in parts if role(o) == "label"))
+        events.clear()
+        # To the dialog, which has the keyboard: the prefilled array is replaced.
+        subprocess.run(["xdotool", "type", "--delay", "20", "101"], check=True, timeout=10)
+        pump(1.0)
+        description = field.get_description() if field else ""
+        said = [v for t, n, v in events if t.endswith("accessible-description") and
+                n == "Числа одномерного массива"]
+        print(f"the field's description: {description!r}; description events: {said}")
+        check("the red message is the field's description", "101" in description)
+        check("and its change reaches the bus", bool(said) and said[-1] == description)
+        subprocess.run(["xdotool", "key", "Escape"], check=True, timeout=10)
+        pump(0.5)
+
     print("\n-- every event the bus passed on")
     for t, n, v in events:
         print(f"{t}  {n!r}  {v!r}")

@@ -219,9 +219,10 @@ inline void press(Form1 &form, const QString &name) {
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-// The colour a series of the current SeriesColour is drawn in.
+// The colour a series of the current SeriesColour is drawn in, the way the window draws it.
 inline QColor lastSeriesColour(const Form1 &form) {
-    return seriesColourFromNumber(form.wb.SeriesColour);
+    return form.contrastColours ? contrastSeriesColourFromNumber(form.wb.SeriesColour)
+                                : seriesColourFromNumber(form.wb.SeriesColour);
 }
 
 // Everything a hint must leave as it was: console, canvas, the counts and the arrays.

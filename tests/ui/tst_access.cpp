@@ -533,13 +533,16 @@ private slots:
         QVERIFY(read.first().endsWith(QStringLiteral("= a(1)")));
     }
 
-    // The window's menu turns the contrast colours on and off, and the plot follows at once.
+    // The contrast colours are on at start; the window's menu turns them off and on again,
+    // and the plot follows at once.
     void theMenuChoosesTheContrastColours() {
         Form1 form;
         QVERIFY(showActive(form));
         testsupport::knownGenerator(form, 3);
         form.on_Command1_clicked();
-        for (bool on : {true, false}) {
+        QCOMPARE(testsupport::colourAt(form.Picture1, -100, form.wb.Array1[1]),
+                 contrastSeriesColourFromNumber(form.wb.SeriesColour));
+        for (bool on : {false, true}) {
             form.on_Form1_contextMenu(form.mapToGlobal(QPoint(20, 300)));
             auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
             QVERIFY(menu);

@@ -1,12 +1,14 @@
 // The teacher's own arrays in the window: the menu on the window's surface, the input
 // dialog, whose OK does what the random buttons do with the values they draw, and copying.
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -184,6 +186,9 @@ private slots:
     void copyGivesTheListingAndPastesBack_data();
     void copyGivesTheListingAndPastesBack();
     void noFontIsSaidOnce();
+    void pasteOfNothingInsertsNothing_data();
+    void pasteOfNothingInsertsNothing();
+    void dialogIsToldToScreenReaders();
 };
 
 void TestInput::menuOpensOnlyOnTheWindowsSurface() {
@@ -559,6 +564,76 @@ void TestInput::noFontIsSaidOnce() {
     QVERIFY(!d.dialog->grab().isNull());
     d.dialog->reject();
     QVERIFY(!form.grab().isNull());
+}
+
+void TestInput::pasteOfNothingInsertsNothing_data() {
+    // What the clipboard holds: nothing, or data that has no text to give.
+    QTest::addColumn<int>("holds");
+    QTest::newRow("nothing copied") << 0;
+    QTest::newRow("data of no kind") << 1;
+    QTest::newRow("an empty text") << 2;
+    QTest::newRow("a picture only") << 3;
+    QTest::newRow("a web page's markup only") << 4;
+}
+
+void TestInput::pasteOfNothingInsertsNothing() {
+    QFETCH(int, holds);
+    Form1 form;
+    QVERIFY(showAndWait(form));
+    form.on_Command1_clicked();
+    choose(form, Text::MenuEnterArray1);
+    DialogParts d = partsOf(form);
+    QVERIFY(d.text);
+    const QString listing = d.text->toPlainText(), message = d.error->text();
+    QVERIFY(d.text->textCursor().hasSelection());  // a paste would replace the whole listing
+    if (holds > 0) {
+        auto *data = new QMimeData;
+        if (holds == 2) data->setText(QString());
+        if (holds == 3) data->setImageData(QImage(4, 4, QImage::Format_RGB32));
+        if (holds == 4) data->setHtml(QStringLiteral("<b>5 6 7</b>"));
+        QApplication::clipboard()->setMimeData(data);
+    }
+    QTest::keyClick(d.text, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(d.text, Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(d.text->toPlainText(), listing);
+    QVERIFY(d.text->textCursor().hasSelection());
+    QCOMPARE(d.error->text(), message);
+    QVERIFY(d.ok->isEnabled());
+    // The field's own menu offers no paste of it either.
+    QMenu *menu = d.text->createStandardContextMenu();
+    QAction *paste = menu->findChild<QAction *>(QStringLiteral("edit-paste"));
+    QVERIFY(paste);
+    QVERIFY(!paste->isEnabled());
+    delete menu;
+    d.dialog->reject();
+}
+
+void TestInput::dialogIsToldToScreenReaders() {
+    Form1 form;
+    QVERIFY(showAndWait(form));
+    for (bool grid : {false, true}) {
+        choose(form, grid ? Text::MenuEnterArray2 : Text::MenuEnterArray1);
+        DialogParts d = partsOf(form);
+        QVERIFY(d.text);
+        QAccessibleInterface *field = QAccessible::queryAccessibleInterface(d.text);
+        QCOMPARE(field->text(QAccessible::Name),
+                 u(grid ? Text::InputFieldName2 : Text::InputFieldName1));
+        // The message under the field is its description, whatever set it (the bus hears
+        // it change: scripts/atspi.sh).
+        QCOMPARE(field->text(QAccessible::Description), d.error->text());
+        QTest::keyClicks(d.text, QStringLiteral("5 x"));
+        QVERIFY(!d.error->text().isEmpty());
+        QCOMPARE(field->text(QAccessible::Description), d.error->text());
+        QApplication::clipboard()->setText(QString(ArrayInputDialog::kMaxChars, QLatin1Char('5')));
+        QTest::keyClick(d.text, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(field->text(QAccessible::Description), d.error->text());
+        QCOMPARE(d.error->text(), u(Text::InputTooLong).arg(ArrayInputDialog::kMaxChars));
+        // The dialog says which key accepts, since Enter starts a new line.
+        auto *rule = d.dialog->findChild<QLabel *>(QStringLiteral("ArrayInputRule"));
+        QVERIFY(rule && rule->text().contains(u(Text::InputAcceptKeys)));
+        d.dialog->reject();
+        QCoreApplication::processEvents();
+    }
 }
 
 QTEST_MAIN(TestInput)

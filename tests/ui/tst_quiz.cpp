@@ -327,7 +327,7 @@ void tst_quiz::rightPressShowsThickRedPointWhileHeld() {
     QCOMPARE(form.Picture1->drawWidth(), 1);
 
     QTest::mouseRelease(form.Picture1, Qt::LeftButton, {}, at);
-    const QColor series = seriesColourFromNumber(form.wb.SeriesColour);
+    const QColor series = lastSeriesColour(form);
     QVERIFY2(!isRed(series), "the fixed seed should give a series colour that is not red");
     const QImage released = canvasPicture(form.Picture1);
     QVERIFY(!anyNear(released, at, 3, isRed));
@@ -349,7 +349,7 @@ void tst_quiz::errorShowsThinBluePointAndExtraSeriesWhileHeld() {
     QCOMPARE(form.Label2->text(), text(Text::Wrong));
     QVERIFY(form.wb.SeriesColour != before);
     const QImage held = canvasPicture(form.Picture1);
-    QVERIFY(sameColour(held.pixelColor(seriesPoint), seriesColourFromNumber(form.wb.SeriesColour)));
+    QVERIFY(sameColour(held.pixelColor(seriesPoint), lastSeriesColour(form)));
     QVERIFY(anyNear(held, at, 1, isBlue));
     QVERIFY(countNear(held, at, 3, isBlue) <= 2);
     QCOMPARE(form.Picture1->drawWidth(), 1);
@@ -357,8 +357,7 @@ void tst_quiz::errorShowsThinBluePointAndExtraSeriesWhileHeld() {
     QTest::mouseRelease(form.Picture1, Qt::LeftButton, {}, at);
     const QImage released = canvasPicture(form.Picture1);
     QVERIFY(!anyNear(released, at, 3, isColoured));
-    QVERIFY(
-        sameColour(released.pixelColor(seriesPoint), seriesColourFromNumber(form.wb.SeriesColour)));
+    QVERIFY(sameColour(released.pixelColor(seriesPoint), lastSeriesColour(form)));
 }
 
 QTEST_MAIN(tst_quiz)

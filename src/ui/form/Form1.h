@@ -124,7 +124,8 @@ public:
 
     // ---- state ----
     Workbench wb;
-    bool contrastColours = false;  // series drawn at 3 : 1 on white and never in the marker's red
+    // Series drawn at 3 : 1 on white and never in the marker's red; the menu turns it off.
+    bool contrastColours = true;
     QString plottedValues, foundExtreme;       // what plotAccount says, kept as the plot is drawn
     std::optional<QString> plotAccountBefore;  // what it said before the handler now running
     Random rng;

@@ -113,6 +113,11 @@ inline constexpr char InputRule1[] =
 inline constexpr char InputRule2[] =
     "Введите 100 целых чисел от -100 до 100 через пробел, запятую или с новой строки: "
     "по 10 в строке, как их печатает программа.";
+// Said after the rule: Enter starts a new line in the field, so OK has a key of its own.
+inline constexpr char InputAcceptKeys[] = "Когда числа введены, нажмите «ОК» или Ctrl+Enter.";
+// The field's name for screen readers; its description is the message under it.
+inline constexpr char InputFieldName1[] = "Числа одномерного массива";
+inline constexpr char InputFieldName2[] = "Числа двумерного массива";
 inline constexpr char InputOk[] = "ОК";
 inline constexpr char InputCancel[] = "Отмена";
 inline constexpr char InputTooLong[] = "Текст не вставлен: он длиннее %1 знаков";

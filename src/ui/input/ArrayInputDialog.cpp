@@ -13,27 +13,26 @@
 #include "arrays/Workbench.h"
 #include "form/Texts.h"
 #include "input/ArrayText.h"
+#include "input/TextField.h"
 #include "text/Utf8.h"
 
 namespace {
 // The text field, which refuses a paste or a drop that would make its text too long, so a
 // megabyte pasted by mistake is never laid out.
-class ArrayTextEdit : public QPlainTextEdit {
+class ArrayTextEdit : public TextField {
 public:
     ArrayTextEdit(QWidget *parent, std::function<void()> refused)
-        : QPlainTextEdit(parent), refused_(std::move(refused)) {}
+        : TextField(parent), refused_(std::move(refused)) {}
 
 protected:
     void insertFromMimeData(const QMimeData *source) override {
-        if (source->hasText()) {
-            const qsizetype kept =
-                document()->characterCount() - 1 - textCursor().selectedText().size();
-            if (kept + source->text().size() > ArrayInputDialog::kMaxChars) {
-                refused_();
-                return;
-            }
+        const qsizetype kept =
+            document()->characterCount() - 1 - textCursor().selectedText().size();
+        if (kept + pastedText(source).size() > ArrayInputDialog::kMaxChars) {
+            refused_();
+            return;
         }
-        QPlainTextEdit::insertFromMimeData(source);
+        TextField::insertFromMimeData(source);
     }
 
 private:
@@ -52,12 +51,16 @@ ArrayInputDialog::ArrayInputDialog(bool grid, const QString &initial, QWidget *p
     }
     setWindowTitle(text(grid ? Text::InputTitle2 : Text::InputTitle1));
 
-    auto *rule = new QLabel(text(grid ? Text::InputRule2 : Text::InputRule1), this);
+    auto *rule = new QLabel(text(grid ? Text::InputRule2 : Text::InputRule1) + QLatin1Char('\n') +
+                                text(Text::InputAcceptKeys),
+                            this);
+    rule->setObjectName(QStringLiteral("ArrayInputRule"));
     rule->setWordWrap(true);
     auto *edit = new ArrayTextEdit(this, [this] { pasteRefused(); });
     text_ = edit;
     text_->setObjectName(QStringLiteral("ArrayInputText"));
     text_->setTabChangesFocus(true);
+    text_->setAccessibleName(text(grid ? Text::InputFieldName2 : Text::InputFieldName1));
     text_->setPlainText(initial);
     text_->selectAll();
     // Room for the grid's ten lines of ten, the longest listing the program makes.
@@ -101,9 +104,16 @@ ArrayInputDialog::ArrayInputDialog(bool grid, const QString &initial, QWidget *p
 void ArrayInputDialog::check() {
     const int expected = grid_ ? kGridCells : kLineLength;
     arraytext::Reading reading = arraytext::read(text_->toPlainText(), expected);
-    error_->setText(arraytext::message(reading, expected));
+    say(arraytext::message(reading, expected));
     values_ = std::move(reading.values);
     ok_->setEnabled(!values_.empty());
 }
 
-void ArrayInputDialog::pasteRefused() { error_->setText(text(Text::InputTooLong).arg(kMaxChars)); }
+void ArrayInputDialog::pasteRefused() { say(text(Text::InputTooLong).arg(kMaxChars)); }
+
+void ArrayInputDialog::say(const QString &message) {
+    error_->setText(message);
+    // A screen reader hears the message as the field's description, and hears it change;
+    // a keystroke that keeps the message raises no event.
+    if (text_->accessibleDescription() != message) text_->setAccessibleDescription(message);
+}

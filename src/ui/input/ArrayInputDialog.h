@@ -26,8 +26,9 @@ public:
     const std::vector<float> &values() const { return values_; }
 
 private:
-    void check();         // reads the text, says what is wrong, enables OK
-    void pasteRefused();  // a paste longer than kMaxChars left the text as it was
+    void check();                      // reads the text, says what is wrong, enables OK
+    void pasteRefused();               // a paste longer than kMaxChars left the text as it was
+    void say(const QString &message);  // the red message, shown and told to screen readers
 
     bool grid_;
     std::vector<float> values_;
