@@ -1,6 +1,7 @@
-// The step player at its top speed: 500 frames, the steps of 10 s at 50 steps a second, on the
-// grid sort's trace at the large size, each frame's work (the step and the repaint it causes)
-// timed on the wall clock, and their distribution printed. Without QT_SCALE_FACTOR in the
+// The step player at its top speed: 500 frames, 10 s at 50 frames a second, each going the
+// steps a tick goes at that speed, on the grid sort's trace at the large size; each frame's
+// work (the steps and the repaint they cause) timed on the wall clock, and their
+// distribution printed. Without QT_SCALE_FACTOR in the
 // environment it runs at ratio 2.
 //
 //   arraylab_bench_traceplay
@@ -45,19 +46,20 @@ int main(int argc, char **argv) {
     player->forward();
     settle();
 
-    constexpr int kFrames = 10 * TracePlayer::kMaxSpeed;
+    constexpr int kFrames = 10 * trace::Playback::kFramesPerSecond;
+    constexpr int kStepsPerFrame = TracePlayer::kMaxSpeed / trace::Playback::kFramesPerSecond;
     std::vector<double> ms;
     ms.reserve(kFrames);
     QElapsedTimer clock;
     for (int n = 0; n < kFrames; ++n) {
         clock.start();
-        player->forward();  // what a tick of the playing timer does
+        player->goTo(player->step() + kStepsPerFrame);  // what a tick of the playing clock does
         settle();
         ms.push_back(double(clock.nsecsElapsed()) / 1e6);
     }
     std::sort(ms.begin(), ms.end());
-    std::printf("step player at %d steps/s, %d frames, window %dx%d, pixel ratio %g\n",
-                TracePlayer::kMaxSpeed, kFrames, form.width(), form.height(),
+    std::printf("step player at %d steps/s, %d frames of %d steps, window %dx%d, pixel ratio %g\n",
+                TracePlayer::kMaxSpeed, kFrames, kStepsPerFrame, form.width(), form.height(),
                 form.devicePixelRatioF());
     std::printf("frame work ms: min %.3f  median %.3f  p90 %.3f  p99 %.3f  max %.3f\n", ms.front(),
                 percentile(ms, 0.5), percentile(ms, 0.9), percentile(ms, 0.99), ms.back());

@@ -122,6 +122,14 @@ void tst_playback::playsToTheEndAndAgain() {
     QVERIFY(!p.playing());
     p.forward();  // a step pauses too
     QVERIFY(!p.playing());
+    // Fast, a tick goes several steps, and stops at the end all the same.
+    p.setSpeed(Playback::kMaxSpeed);
+    p.first();
+    p.play();
+    p.tick();
+    QCOMPARE(p.index(), p.stepsPerTick());
+    while (p.playing()) p.tick();
+    QVERIFY(p.atEnd());
     p.end();
     QVERIFY(!p.running());
     QCOMPARE(p.index(), -1);
@@ -138,9 +146,10 @@ void tst_playback::gateHoldsEachDecisionOnce() {
     Playback &p = c.playback;
     const int decision = nextIf(*p.trace(), 0);
     QVERIFY(decision > 0);
+    p.setSpeed(Playback::kMaxSpeed);
     p.play();
     for (int n = 0; n < 100 && p.playing(); ++n) p.tick();
-    QCOMPARE(p.index(), decision);  // the clock stopped on the decision
+    QCOMPARE(p.index(), decision);  // the clock stopped on the decision, fast or slow
     QVERIFY(p.waiting());
     QVERIFY(!p.playing());
     p.forward();
@@ -188,7 +197,8 @@ void tst_playback::speeds_data() {
     QTest::newRow("slowest") << 1 << 2 << 1;
     QTest::newRow("start") << 5 << 10 << 2;
     QTest::newRow("between") << 7 << 10 << 5;
-    QTest::newRow("fastest") << 50 << 50 << 20;
+    QTest::newRow("a step a frame") << 50 << 100 << 20;
+    QTest::newRow("fastest") << 1000 << 1000 << 500;
 }
 
 void tst_playback::speeds() {
@@ -200,10 +210,13 @@ void tst_playback::speeds() {
     Playback p;
     QCOMPARE(p.speed(), Playback::kStartSpeed);
     p.setSpeed(speed);
-    QCOMPARE(p.interval(), 1000 / speed);
+    // A step a tick up to a frame's rate; faster, a frame goes several steps.
+    QCOMPARE(p.stepsPerTick() * (1000 / p.interval()), speed);
+    QVERIFY(p.interval() >= 1000 / Playback::kFramesPerSecond);
+    QCOMPARE(Playback::nearestSpeed(speed), speed);
     p.setSpeed(0);
     QCOMPARE(p.speed(), Playback::kMinSpeed);
-    p.setSpeed(500);
+    p.setSpeed(5000);
     QCOMPARE(p.speed(), Playback::kMaxSpeed);
 }
 

@@ -287,7 +287,8 @@ QString describe(const Event &e) {
             if (e.a < TraceSlowest)
                 return QStringLiteral("click %1").arg(QLatin1String(kTraceButtons[e.a]));
             if (e.a == TraceSlowest || e.a == TraceFastest)
-                return QStringLiteral("TraceSpeed to %1").arg(e.a == TraceSlowest ? 1 : 50);
+                return QStringLiteral("TraceSpeed to %1")
+                    .arg(e.a == TraceSlowest ? "slowest" : "fastest");
             if (e.a == TraceWait) return QStringLiteral("wait for the step player");
             return QStringLiteral("key %1 on the step player")
                 .arg(int(kTraceKeys[e.a - TraceKeys]), 0, 16);
@@ -395,8 +396,8 @@ void perform(Form1 &form, const Event &e) {
             if (b->isVisible() && !b->size().isEmpty())
                 windowClick(window, inWindow(b, QPointF(b->width() / 2.0, b->height() / 2.0)));
         } else if (e.a == TraceSlowest || e.a == TraceFastest) {
-            player->findChild<QSlider *>(QStringLiteral("TraceSpeed"))
-                ->setValue(e.a == TraceSlowest ? 1 : 50);
+            auto *speed = player->findChild<QSlider *>(QStringLiteral("TraceSpeed"));
+            speed->setValue(e.a == TraceSlowest ? speed->minimum() : speed->maximum());
         } else if (e.a == TraceWait) {
             QTest::qWait(25);
         } else {

@@ -15,8 +15,8 @@
 #include "form/Texts.h"
 #include "plot/Plot.h"
 #include "support/TestSupport.h"
-#include "trace/Listings.h"
 #include "trace/LineBand.h"
+#include "trace/Listings.h"
 #include "trace/TracePlayer.h"
 
 using namespace testsupport;
@@ -206,15 +206,21 @@ void tst_traceplayer::buttonsAndKeys() {
     click(form, "TraceLast");
     QCOMPARE(p->step(), p->steps());
 
-    // Speed: + and - step through the speeds, within the slider's range.
+    // Speed: the slider runs from one step a second to a thousand, a grid's sort watched to
+    // its end within a minute; + and - step through the speeds, within the slider's range.
     auto *speed = p->findChild<QSlider *>(QStringLiteral("TraceSpeed"));
-    QCOMPARE(speed->minimum(), 1);
-    QCOMPARE(speed->maximum(), 50);
-    speed->setValue(50);
+    speed->setValue(speed->minimum());
+    QCOMPARE(p->speed(), 1);
+    speed->setValue(speed->maximum());
+    QCOMPARE(p->speed(), 1000);
     key(form, Qt::Key_Plus);
-    QCOMPARE(speed->value(), 50);
+    QCOMPARE(p->speed(), 1000);
     key(form, Qt::Key_Minus);
-    QCOMPARE(speed->value(), 20);
+    QCOMPARE(p->speed(), 500);
+    QCOMPARE(speed->value(), speed->maximum() - 2);  // the slider shows it
+    p->setSpeed(50);
+    key(form, Qt::Key_Minus);
+    QCOMPARE(p->speed(), 20);
 
     // Space plays from the start when at the end, and pauses; a single step pauses too.
     key(form, Qt::Key_Space);
@@ -478,6 +484,18 @@ void tst_traceplayer::screenReadersHearEachStep() {
         QCOMPARE(a->text(QAccessible::Name), p->narration());
         QVERIFY(a->text(QAccessible::Name) != previous);
         previous = a->text(QAccessible::Name);
+    }
+    // The counts and the variables read as they stand, though they raise no change of their
+    // own (scripts/atspi.sh hears one change a step on the bus, the narration's).
+    QLabel *status = p->findChild<QLabel *>(QStringLiteral("TraceStatus"));
+    QVERIFY(status);
+    QCOMPARE(QAccessible::queryAccessibleInterface(status)->text(QAccessible::Name),
+             status->text());
+    // Each button's description says what it does beyond its name.
+    for (QPushButton *b : p->findChildren<QPushButton *>()) {
+        QAccessibleInterface *bi = QAccessible::queryAccessibleInterface(b);
+        QVERIFY(!bi->text(QAccessible::Description).isEmpty());
+        QVERIFY(bi->text(QAccessible::Description) != bi->text(QAccessible::Name));
     }
 }
 

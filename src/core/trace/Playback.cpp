@@ -5,8 +5,9 @@
 
 namespace trace {
 namespace {
-constexpr int kSpeeds[] = {1, 2, 5, 10, 20, 50};
-}
+// The speeds + and - step through; the slider offers these and those between.
+constexpr int kSpeeds[] = {1, 2, 5, 10, 20, 50, 100, 200, 500, 1000};
+}  // namespace
 
 void Playback::start(int listing, const float *values, int count) {
     trace_ = std::make_unique<Trace>(listing, values, count);
@@ -110,7 +111,7 @@ void Playback::pause() {
 
 void Playback::tick() {
     if (!trace_ || !playing_) return;
-    if (!waiting() && !atEnd()) moveTo(index() + 1);
+    for (int n = stepsPerTick(); n > 0 && !waiting() && !atEnd(); --n) moveTo(index() + 1);
     if (atEnd() || waiting()) playing_ = false;
     tell();
 }
@@ -129,6 +130,20 @@ int Playback::faster(int speed) {
 int Playback::slower(int speed) {
     const int *below = std::lower_bound(std::begin(kSpeeds), std::end(kSpeeds), speed);
     return below == std::begin(kSpeeds) ? kSpeeds[0] : *(below - 1);
+}
+
+const std::vector<int> &Playback::speeds() {
+    static const std::vector<int> all{1,  2,  3,   4,   5,   7,   10,  15,  20,  30,
+                                      50, 70, 100, 150, 200, 300, 500, 700, 1000};
+    return all;
+}
+
+int Playback::nearestSpeed(int speed) {
+    const std::vector<int> &all = speeds();
+    const auto at = std::lower_bound(all.begin(), all.end(), speed);
+    if (at == all.end()) return all.back();
+    if (at == all.begin()) return all.front();
+    return speed - *(at - 1) <= *at - speed ? *(at - 1) : *at;
 }
 
 void Playback::tell() {

@@ -8,6 +8,7 @@
 // to a chosen step) passes every held step on its way and tells `passed` of each; a step
 // once released or passed is not held again.
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -19,8 +20,11 @@ namespace trace {
 class Playback {
 public:
     static constexpr int kMinSpeed = 1;  // steps a second
-    static constexpr int kMaxSpeed = 50;
+    static constexpr int kMaxSpeed = 1000;
     static constexpr int kStartSpeed = 5;
+    // Up to this speed every step is a frame of its own; faster, the clock ticks this often
+    // and each tick goes several steps, so a grid sort can be watched to its end in a minute.
+    static constexpr int kFramesPerSecond = 50;
 
     // A trace of listing 1..4 on values[1..count], paused at its first step.
     void start(int listing, const float *values, int count);
@@ -46,10 +50,15 @@ public:
     void tick();
 
     int speed() const { return speed_; }
-    void setSpeed(int stepsPerSecond);              // clamped to kMinSpeed..kMaxSpeed
-    int interval() const { return 1000 / speed_; }  // milliseconds between ticks
-    static int faster(int stepsPerSecond);          // the speeds + and - step through
+    void setSpeed(int stepsPerSecond);  // clamped to kMinSpeed..kMaxSpeed
+    // Milliseconds between ticks, and the steps each tick goes.
+    int interval() const { return 1000 / std::min(speed_, kFramesPerSecond); }
+    int stepsPerTick() const { return std::max(1, speed_ / kFramesPerSecond); }
+    static int faster(int stepsPerSecond);  // the speeds + and - step through
     static int slower(int stepsPerSecond);
+    // The speeds the slider offers, slowest first, and the one of them nearest a speed.
+    static const std::vector<int> &speeds();
+    static int nearestSpeed(int stepsPerSecond);
 
     // Which steps the gate holds; none without one. Set before start.
     void setGate(std::function<bool(const Trace &, int k)> holds) { holds_ = std::move(holds); }

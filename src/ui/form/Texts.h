@@ -136,6 +136,13 @@ inline constexpr char TracePlayName[] = "Пуск и пауза (пробел)";
 inline constexpr char TraceStepName[] = "Шаг вперёд (стрелка вправо)";
 inline constexpr char TraceLastName[] = "В конец (End)";
 inline constexpr char TracePassName[] = "До конца прохода";
+// What each button does, beyond its name, for screen readers.
+inline constexpr char TraceFirstDoes[] = "Вернуться к первой строке программы";
+inline constexpr char TraceBackDoes[] = "Показать предыдущую строку программы";
+inline constexpr char TracePlayDoes[] = "Выполнять строки одну за другой или остановиться";
+inline constexpr char TraceStepDoes[] = "Выполнить следующую строку программы";
+inline constexpr char TraceLastDoes[] = "Сразу перейти к концу программы";
+inline constexpr char TracePassDoes[] = "Выполнить строки до конца этого прохода сортировки";
 inline constexpr char TraceSpeedName[] = "Скорость (плюс и минус)";
 inline constexpr char TracePlayerName[] = "Программа по шагам";
 inline constexpr char TraceNarrationName[] = "Что сделал шаг";

@@ -1,7 +1,9 @@
 #include "trace/TracePlayer.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QResizeEvent>
+#include <QSignalBlocker>
 #include <algorithm>
 
 #include "arrays/StoredArray.h"
@@ -44,6 +46,29 @@ protected:
     }
 };
 
+// The counts and the variables change at every step with the narration: a screen reader
+// hears the narration, and reads these when the pupil goes to them. Their widgets' names are
+// set, so that a new text raises no change of name; what they say is their text.
+class QuietLabelAccessible : public QAccessibleWidget {
+public:
+    explicit QuietLabelAccessible(QLabel *label)
+        : QAccessibleWidget(label, QAccessible::StaticText) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return static_cast<const QLabel *>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface *quietLabels(const QString &, QObject *object) {
+    auto *label = qobject_cast<QLabel *>(object);
+    if (!label || !label->parent() || label->parent()->objectName() != QLatin1String("TracePlayer"))
+        return nullptr;
+    const QString name = label->objectName();
+    return name == QLatin1String("TraceStatus") || name == QLatin1String("TraceVariables")
+               ? new QuietLabelAccessible(label)
+               : nullptr;
+}
+
 QString speedText(int stepsPerSecond) {
     return text(Text::TraceSpeed)
         .arg(QString::number(stepsPerSecond),
@@ -60,31 +85,41 @@ TracePlayer::TracePlayer(Form1 *form) : QWidget(form), form_(form) {
     setAutoFillBackground(true);  // the console text beneath stays hidden, as under a picture
 
     auto button = [this](const char *name, const char *caption, const char *accessible,
-                         void (TracePlayer::*action)()) {
+                         const char *does, void (TracePlayer::*action)()) {
         auto *b = new PanelButton(text(caption), this);
         b->setObjectName(QString::fromLatin1(name));
         b->setAccessibleName(text(accessible));
+        b->setAccessibleDescription(text(does));
         b->setToolTip(text(accessible));
         b->setFocusPolicy(Qt::StrongFocus);
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, action);
         return b;
     };
-    first_ = button("TraceFirst", Text::TraceFirst, Text::TraceFirstName, &TracePlayer::first);
-    back_ = button("TraceBack", Text::TraceBack, Text::TraceBackName, &TracePlayer::back);
-    play_ = button("TracePlay", Text::TracePlay, Text::TracePlayName, &TracePlayer::togglePlay);
-    step_ = button("TraceStep", Text::TraceStep, Text::TraceStepName, &TracePlayer::forward);
-    last_ = button("TraceLast", Text::TraceLast, Text::TraceLastName, &TracePlayer::last);
-    pass_ = button("TracePass", Text::TracePass, Text::TracePassName, &TracePlayer::toPassEnd);
+    first_ = button("TraceFirst", Text::TraceFirst, Text::TraceFirstName, Text::TraceFirstDoes,
+                    &TracePlayer::first);
+    back_ = button("TraceBack", Text::TraceBack, Text::TraceBackName, Text::TraceBackDoes,
+                   &TracePlayer::back);
+    play_ = button("TracePlay", Text::TracePlay, Text::TracePlayName, Text::TracePlayDoes,
+                   &TracePlayer::togglePlay);
+    step_ = button("TraceStep", Text::TraceStep, Text::TraceStepName, Text::TraceStepDoes,
+                   &TracePlayer::forward);
+    last_ = button("TraceLast", Text::TraceLast, Text::TraceLastName, Text::TraceLastDoes,
+                   &TracePlayer::last);
+    pass_ = button("TracePass", Text::TracePass, Text::TracePassName, Text::TracePassDoes,
+                   &TracePlayer::toPassEnd);
 
     speed_ = new QSlider(Qt::Horizontal, this);
     speed_->setObjectName(QStringLiteral("TraceSpeed"));
     speed_->setAccessibleName(text(Text::TraceSpeedName));
-    speed_->setRange(kMinSpeed, kMaxSpeed);
-    speed_->setValue(kStartSpeed);
+    // The slider's positions are the speeds it offers, from one step a second to several
+    // passes of the grid's sort.
+    speed_->setRange(0, int(trace::Playback::speeds().size()) - 1);
+    speed_->setPageStep(3);
     speed_->setFocusPolicy(Qt::StrongFocus);
     speedLabel_ = new QLabel(this);
-    connect(speed_, &QSlider::valueChanged, this, &TracePlayer::setSpeed);
+    connect(speed_, &QSlider::valueChanged, this,
+            [this](int at) { setSpeed(trace::Playback::speeds()[size_t(at)]); });
 
     // The labels take the panel's width whatever they say, so a new text never moves a
     // control; the narration gets room for three lines.
@@ -95,7 +130,12 @@ TracePlayer::TracePlayer(Form1 *form) : QWidget(form), form_(form) {
         return l;
     };
     status_ = label();
+    status_->setObjectName(QStringLiteral("TraceStatus"));
     variables_ = label();
+    variables_->setObjectName(QStringLiteral("TraceVariables"));
+    static const bool quiet = (QAccessible::installFactory(quietLabels), true);
+    (void)quiet;
+    for (QLabel *l : {status_, variables_}) l->setAccessibleName(l->objectName());
     narration_ = label();
     narration_->setObjectName(QStringLiteral("TraceNarration"));
     narration_->setWordWrap(true);
@@ -191,7 +231,7 @@ void TracePlayer::resizeEvent(QResizeEvent *event) {
     int y = kMargin + buttonHeight + kSpacing;
     // As wide as its widest text, so the slider stays put while the speed changes.
     int speedWidth = 0;
-    for (int speed = kMinSpeed; speed <= kMaxSpeed; ++speed)
+    for (int speed : trace::Playback::speeds())
         speedWidth =
             std::max(speedWidth, speedLabel_->fontMetrics().horizontalAdvance(speedText(speed)));
     const int row = std::max(line, speed_->sizeHint().height());
@@ -324,7 +364,14 @@ void TracePlayer::togglePlay() {
 
 void TracePlayer::setSpeed(int stepsPerSecond) {
     stepsPerSecond = std::clamp(stepsPerSecond, kMinSpeed, kMaxSpeed);
-    if (speed_->value() != stepsPerSecond) speed_->setValue(stepsPerSecond);  // comes back here
+    const std::vector<int> &speeds = trace::Playback::speeds();
+    const int at =
+        int(std::find(speeds.begin(), speeds.end(), trace::Playback::nearestSpeed(stepsPerSecond)) -
+            speeds.begin());
+    if (speed_->value() != at) {
+        const QSignalBlocker quiet(speed_);
+        speed_->setValue(at);
+    }
     speedLabel_->setText(speedText(stepsPerSecond));
     playback_.setSpeed(stepsPerSecond);
     timer_.setInterval(playback_.interval());
@@ -355,10 +402,10 @@ bool TracePlayer::playerKey(int key) {
             return true;
         case Qt::Key_Plus:
         case Qt::Key_Equal:
-            setSpeed(trace::Playback::faster(speed_->value()));
+            setSpeed(trace::Playback::faster(playback_.speed()));
             return true;
         case Qt::Key_Minus:
-            setSpeed(trace::Playback::slower(speed_->value()));
+            setSpeed(trace::Playback::slower(playback_.speed()));
             return true;
         case Qt::Key_Escape:
             end();

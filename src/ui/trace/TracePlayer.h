@@ -37,6 +37,7 @@ class TracePlayer : public QWidget {
     Q_PROPERTY(QString narration READ narration)
     Q_PROPERTY(QVariantList values READ values)
     Q_PROPERTY(bool playing READ playing)
+    Q_PROPERTY(int speed READ speed)
 
 public:
     static constexpr int kMinSpeed = trace::Playback::kMinSpeed;  // steps a second
@@ -56,6 +57,7 @@ public:
     QString narration() const;
     QVariantList values() const;  // the trace's copy in storage order
     bool playing() const { return playback_.playing(); }
+    int speed() const { return playback_.speed(); }
 
     // What the overlays show; null when idle.
     const trace::Trace *currentTrace() const { return playback_.trace(); }
