@@ -265,7 +265,7 @@ void tst_playback::sceneMarks() {
     QCOMPARE(s.passes, passes);
     for (int q = 1; q <= 10; ++q) QCOMPARE(int(s.marks[size_t(q)]), marks[size_t(q - 1)]);
     QVERIFY(
-        s.status.startsWith(QStringLiteral("Шаг %1 из %2").arg(step + 1).arg(p.trace()->size())));
+        s.status.startsWith(QStringLiteral("Шаг\u00A0%1\u00A0из\u00A0%2").arg(step + 1).arg(p.trace()->size())));
     QVERIFY(!s.narration.isEmpty());
 }
 

@@ -18,6 +18,7 @@
 #include "trace/LineBand.h"
 #include "trace/Listings.h"
 #include "trace/TracePlayer.h"
+#include "trace/TraceView.h"
 
 using namespace testsupport;
 
@@ -115,6 +116,8 @@ private slots:
     void withoutAnArraySaysWhichToMake();
     void buttonsAndKeys();
     void focusedControlsKeepTheirKeys();
+    void everyPointShowsWhole_data();
+    void everyPointShowsWhole();
     void bandAndMarksShowTheStep();
     void sortEndsOnTheButtonsArray_data();
     void sortEndsOnTheButtonsArray();
@@ -287,6 +290,74 @@ void tst_traceplayer::focusedControlsKeepTheirKeys() {
     QVERIFY(!p->playing());
 }
 
+void tst_traceplayer::everyPointShowsWhole_data() {
+    QTest::addColumn<bool>("grid");
+    QTest::addColumn<int>("listing");
+    QTest::newRow("min, line") << false << 1;   // the listing covers 4 px of the canvas
+    QTest::newRow("down, line") << false << 4;  // 12 px
+    QTest::newRow("up, grid") << true << 3;
+}
+
+// While a trace runs, the first point's mark shows whole and clear of the listing over the
+// canvas's left edge, and on the grid the word over the part in place and the counts too.
+void tst_traceplayer::everyPointShowsWhole() {
+    QFETCH(bool, grid);
+    QFETCH(int, listing);
+    Form1 form;
+    QVERIFY(showAndWait(form));
+    if (grid)
+        setGrid(form, gridValue);
+    else
+        setLine(form, kLine);
+    form.HScroll1->setValue(listing);
+    TracePlayer *p = playerOf(form);
+    const int ifLine = listings::listing(listing).indexOf(listings::Line::If) + 1;
+    for (int n = 0; n < 20 && p->line() != ifLine; ++n) click(form, "TraceStep");
+    QCOMPARE(p->line(), ifLine);  // a(1) is marked: compared, or read
+    QApplication::processEvents();
+    auto *view =
+        dynamic_cast<TraceView *>(form.Picture1->findChild<QWidget *>(QStringLiteral("TraceView")));
+    QVERIFY(view);
+    const QImage shown = form.grab().toImage().scaled(form.size());
+    auto orange = [](QColor c) {
+        return c.red() > 200 && c.green() > 90 && c.green() < 150 && c.blue() < 60;
+    };
+    const QPoint centre =
+        form.Picture1->mapTo(&form, view->pointOf(1, p->values()[0].toDouble()).toPoint());
+    QRect marked;
+    for (int y = centre.y() - 12; y <= centre.y() + 12; ++y)
+        for (int x = centre.x() - 12; x <= centre.x() + 12; ++x)
+            if (shown.rect().contains(x, y) && orange(shown.pixelColor(x, y)))
+                marked |= QRect(x, y, 1, 1);
+    const int listingRight = form.helpImage(listing)->geometry().right();
+    QVERIFY2(
+        marked.left() > listingRight,
+        qPrintable(
+            QStringLiteral("mark from x %1, listing to %2").arg(marked.left()).arg(listingRight)));
+    QVERIFY2(std::abs(marked.width() - marked.height()) <= 1,
+             qPrintable(QStringLiteral("mark %1 x %2").arg(marked.width()).arg(marked.height())));
+    QVERIFY(marked.width() >= (grid ? 8 : 12));
+    if (!grid) return;
+
+    click(form, "TracePass");
+    QApplication::processEvents();
+    const QImage passed = form.Picture1->grab().toImage().scaled(form.Picture1->size());
+    auto green = [](QColor c) { return c.green() > 90 && c.red() < 60 && c.blue() < 60; };
+    int left = passed.width(), right = -1;
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < passed.width(); ++x)
+            if (green(passed.pixelColor(x, y)))
+                left = std::min(left, x), right = std::max(right, x);
+    const int word = view->fontMetrics().horizontalAdvance(text(Text::TraceInPlace));
+    QVERIFY2(right - left + 1 >= word * 8 / 10, qPrintable(QString::number(right - left + 1)));
+    click(form, "TraceLast");
+    auto *status = p->findChild<QLabel *>(QStringLiteral("TraceStatus"));
+    QVERIFY(status->text().contains(QStringLiteral("Обменов:\u00A0")));
+    const QRect needs = status->fontMetrics().boundingRect(status->contentsRect(), Qt::TextWordWrap,
+                                                           status->text());
+    QVERIFY2(needs.width() <= status->width() && needs.height() <= status->height(), qPrintable(QStringLiteral("%1x%2 in %3x%4: %5").arg(needs.width()).arg(needs.height()).arg(status->width()).arg(status->height()).arg(status->text())));
+}
+
 // The band lies on the executed line of the listing, and the canvas marks the pair compared.
 void tst_traceplayer::bandAndMarksShowTheStep() {
     Form1 form;
@@ -314,10 +385,15 @@ void tst_traceplayer::bandAndMarksShowTheStep() {
     auto orange = [](QColor c) {
         return c.red() > 200 && c.green() > 90 && c.green() < 150 && c.blue() < 60;
     };
-    QVERIFY(anyNear(canvas, pixelOf(form.Picture1, -100, 1), 3, orange));   // a(1) at x = -100
-    QVERIFY(anyNear(canvas, pixelOf(form.Picture1, -80, 2), 3, orange));    // a(2)
-    QVERIFY(!anyNear(canvas, pixelOf(form.Picture1, -60, 25), 3, orange));  // a(3) is not
-    QVERIFY(anyNear(canvas, pixelOf(form.Picture1, -60, 25), 3, isDark));   // but is shown
+    // The view's own places, clear of the listing over the canvas's left edge.
+    auto *view =
+        dynamic_cast<TraceView *>(form.Picture1->findChild<QWidget *>(QStringLiteral("TraceView")));
+    QVERIFY(view);
+    auto at = [&](int position, double value) { return view->pointOf(position, value).toPoint(); };
+    QVERIFY(anyNear(canvas, at(1, 1), 3, orange));    // a(1)
+    QVERIFY(anyNear(canvas, at(2, 2), 3, orange));    // a(2)
+    QVERIFY(!anyNear(canvas, at(3, 25), 3, orange));  // a(3) is not
+    QVERIFY(anyNear(canvas, at(3, 25), 3, isDark));   // but is shown
 }
 
 void tst_traceplayer::sortEndsOnTheButtonsArray_data() {

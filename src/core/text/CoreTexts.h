@@ -12,11 +12,12 @@ inline constexpr char InputAboveRange[] = "%1-е число «%2» больше 
 inline constexpr char InputTooFew[] = "Не хватает чисел: введено %1, нужно %2";
 inline constexpr char InputTooMany[] = "Лишние числа: введено %1, нужно %2";
 // The step player: the plural words, the counts, each line of the listings, the summaries.
-inline constexpr char TraceStatus[] = "Шаг %1 из %2";
+// The status and the counts may wrap between counts, never inside one (no-break spaces).
+inline constexpr char TraceStatus[] = "Шаг\u00A0%1\u00A0из\u00A0%2";
 inline constexpr char TraceStepWords[] = "шаг|шага|шагов";
 inline constexpr char TraceTimesWords[] = "раз|раза|раз";
-inline constexpr char TraceSortCounts[] = "Сравнений: %1   Обменов: %2";
-inline constexpr char TraceSearchCounts[] = "Сравнений: %1   Новых %2: %3";
+inline constexpr char TraceSortCounts[] = "Сравнений:\u00A0%1   Обменов:\u00A0%2";
+inline constexpr char TraceSearchCounts[] = "Сравнений:\u00A0%1   Новых\u00A0%2:\u00A0%3";
 inline constexpr char TraceMin[] = "min";
 inline constexpr char TraceMax[] = "max";
 inline constexpr char TraceVariableI[] = "i";

@@ -121,7 +121,7 @@ QString variables(const Trace &trace, int k) {
     const Step &s = trace.step(k);
     QStringList parts;
     auto add = [&parts](const char *name, const QString &value) {
-        parts << text(name) + QStringLiteral(" = ") + value;
+        parts << text(name) + QStringLiteral("\u00A0=\u00A0") + value;  // never broken apart
     };
     if (isSort(trace)) {
         if (s.j) add(Text::TraceVariableJ, QString::number(s.j));

@@ -46,9 +46,9 @@ protected:
     }
 };
 
-// The counts and the variables change at every step with the narration: a screen reader
-// hears the narration, and reads these when the pupil goes to them. Their widgets' names are
-// set, so that a new text raises no change of name; what they say is their text.
+// The step's counts and variables change at every step with the narration: a screen reader
+// hears the narration, and reads these when the pupil goes to them. The label's widget name
+// is set, so that a new text raises no change of name; what it says is its text.
 class QuietLabelAccessible : public QAccessibleWidget {
 public:
     explicit QuietLabelAccessible(QLabel *label)
@@ -64,9 +64,7 @@ QAccessibleInterface *quietLabels(const QString &, QObject *object) {
     if (!label || !label->parent() || label->parent()->objectName() != QLatin1String("TracePlayer"))
         return nullptr;
     const QString name = label->objectName();
-    return name == QLatin1String("TraceStatus") || name == QLatin1String("TraceVariables")
-               ? new QuietLabelAccessible(label)
-               : nullptr;
+    return name == QLatin1String("TraceStatus") ? new QuietLabelAccessible(label) : nullptr;
 }
 
 QString speedText(int stepsPerSecond) {
@@ -129,13 +127,15 @@ TracePlayer::TracePlayer(Form1 *form) : QWidget(form), form_(form) {
         l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         return l;
     };
+    // The step, the counts and the variables, in two lines that break between them, never
+    // inside one: on the grid they take the two lines whole.
     status_ = label();
     status_->setObjectName(QStringLiteral("TraceStatus"));
-    variables_ = label();
-    variables_->setObjectName(QStringLiteral("TraceVariables"));
+    status_->setWordWrap(true);
+    status_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     static const bool quiet = (QAccessible::installFactory(quietLabels), true);
     (void)quiet;
-    for (QLabel *l : {status_, variables_}) l->setAccessibleName(l->objectName());
+    status_->setAccessibleName(status_->objectName());
     narration_ = label();
     narration_->setObjectName(QStringLiteral("TraceNarration"));
     narration_->setWordWrap(true);
@@ -206,7 +206,12 @@ void TracePlayer::followListing() {
 
 void TracePlayer::followWindow() {
     if (isVisible()) place();
-    if (view_->isVisible()) view_->relayout();
+    if (view_->isVisible()) view_->relayout(coveredLeft());
+}
+
+// How much of the canvas's left edge the listing on show covers.
+int TracePlayer::coveredLeft() const {
+    return bandImage_ ? std::max(0, bandImage_->geometry().right() + 1 - form_->Picture1->x()) : 0;
 }
 
 // The panel is laid out by hand, not by a QLayout: a label's new text then asks no layout
@@ -238,10 +243,13 @@ void TracePlayer::resizeEvent(QResizeEvent *event) {
     speedLabel_->setGeometry(kMargin, y, speedWidth, row);
     speed_->setGeometry(kMargin + speedWidth + kSpacing, y, w - speedWidth - kSpacing, row);
     y += row + kSpacing;
-    status_->setGeometry(kMargin, y, w, line);
-    y += line;
-    variables_->setGeometry(kMargin, y, w, line);
-    y += line + kSpacing;
+    // Room for two lines of the status, as the font lays them out.
+    const int twoLines =
+        status_->fontMetrics()
+            .boundingRect(QRect(0, 0, w, 1000), Qt::TextWordWrap, QStringLiteral("0\n0"))
+            .height();
+    status_->setGeometry(kMargin, y, w, twoLines);
+    y += twoLines + kSpacing;
     narration_->setGeometry(kMargin, y, w, 0);
     fitNarration();
 }
@@ -276,7 +284,7 @@ bool TracePlayer::ensureTrace() {
         setNarration(text(Text::MakeAnyArray));
         return false;
     }
-    view_->setGeometry(form_->Picture1->rect());
+    view_->relayout(coveredLeft());
     view_->show();
     view_->raise();
     band_->setGeometry(bandImage_->rect());
@@ -304,8 +312,7 @@ void TracePlayer::showPlayback() {
         return;
     }
     const trace::Scene scene = trace::sceneOf(*currentTrace(), *cursor());
-    status_->setText(scene.status);
-    variables_->setText(scene.variables);
+    status_->setText(scene.status + QStringLiteral("   ") + scene.variables);
     setNarration(scene.narration);
     band_->setLine(scene.listing, scene.line);
     view_->showScene(scene);
@@ -322,7 +329,6 @@ void TracePlayer::setNarration(const QString &said) {
 
 void TracePlayer::showIdle() {
     status_->clear();
-    variables_->clear();
     setNarration(text(storedArray(form_->wb).count ? Text::TraceIdle : Text::MakeAnyArray));
     play_->setText(text(Text::TracePlay));
 }

@@ -84,6 +84,7 @@ protected:
 
 private:
     void place();
+    int coveredLeft() const;
     bool ensureTrace();  // false, saying which array to make, where there is none
     void showPlayback();
     void showIdle();
@@ -95,7 +96,7 @@ private:
     trace::Playback playback_;
     QPushButton *first_, *back_, *play_, *step_, *last_, *pass_;
     QSlider *speed_;
-    QLabel *speedLabel_, *status_, *variables_, *narration_;
+    QLabel *speedLabel_, *status_, *narration_;
     QTimer timer_;
     TraceView *view_;
     LineBand *band_;

@@ -8,8 +8,8 @@
 #include "arrays/Workbench.h"
 #include "canvas/Canvas.h"
 #include "form/Texts.h"
-#include "text/Utf8.h"
 #include "plot/Plot.h"
+#include "text/Utf8.h"
 
 namespace {
 const QColor kPaper(255, 255, 255);
@@ -31,15 +31,26 @@ double TraceView::radius(const trace::Scene &scene) {
     return scene.count == kGridCells ? 2.5 : 4.5;
 }
 
+// The view draws the whole canvas over the plot beneath, so its map is its own: the world's
+// square inside what the listing leaves clear, with room for a ring and its pen at every edge.
+// The first point, at x = -100, and the values 100 and -100 then show whole.
+QPointF TraceView::at(double x, double y) const {
+    const double margin = radius(scene_) + 6;
+    const QRectF inner = QRectF(rect()).adjusted(coveredLeft_ + margin, margin, -margin, -margin);
+    return QPointF(inner.left() + (x + 100) / 200 * inner.width(),
+                   inner.top() + (100 - y) / 200 * inner.height());
+}
+
 QPointF TraceView::place(const trace::Scene &scene, int position, double value) const {
     const PlotAxis axis = scene.count == kGridCells ? kGridAxis : kLineAxis;
-    return canvas_->worldToPixel(QPointF(axis.x(position), value));
+    return at(axis.x(position), value);
 }
 
 // Where a mark's letter goes, kept inside the view so a mark at the edge keeps it.
 QRectF TraceView::letterBox(const trace::Scene &scene, QPointF centre, bool above) const {
     const double r = radius(scene);
-    const double left = std::clamp(centre.x() - 20, 0.0, std::max(0.0, width() - 40.0));
+    const double left =
+        std::clamp(centre.x() - 20, double(coveredLeft_), std::max(0.0, width() - 40.0));
     const double top = above ? centre.y() - r - 22 : centre.y() + r + 4;
     return QRectF(left, std::clamp(top, 0.0, std::max(0.0, height() - 16.0)), 40, 16);
 }
@@ -73,8 +84,9 @@ void TraceView::showScene(const trace::Scene &next) {
     painted_ = true;
 }
 
-void TraceView::relayout() {
+void TraceView::relayout(int coveredLeft) {
     setGeometry(canvas_->rect());
+    coveredLeft_ = std::clamp(coveredLeft, 0, width() / 4);
     painted_ = false;  // the places of everything moved
     update();
 }
@@ -88,14 +100,13 @@ void TraceView::paintEvent(QPaintEvent *event) {
     QPainter p(this);
     const QRect area = event->rect();
     const trace::Scene &scene = scene_;
-    auto at = [this](double x, double y) { return canvas_->worldToPixel(QPointF(x, y)); };
     const PlotAxis axis = scene.count == kGridCells ? kGridAxis : kLineAxis;
 
     // The paper, and the part already in place after each pass of a sort.
     if (scene.count && scene.sort && scene.passes > 0) {
         const int from = scene.count - scene.passes + 1;
-        const QPointF left = at(axis.x(from) - axis.step / 2.0, 100);
-        const QPointF right = at(axis.x(scene.count) + axis.step / 2.0, -100);
+        const QPointF left(at(axis.x(from) - axis.step / 2.0, 0).x(), 0);
+        const QPointF right(at(axis.x(scene.count) + axis.step / 2.0, 0).x(), height());
         const QRectF done(left, right);
         // Every pixel is filled once, as if the paper were filled and the part in place over
         // it: the paper around the part, the part well inside its edges, and its rim, which
@@ -109,9 +120,13 @@ void TraceView::paintEvent(QPaintEvent *event) {
         p.setClipRegion(QRegion(done.toAlignedRect()) - inside, Qt::IntersectClip);
         p.fillRect(done, kInPlace);
         p.restore();
+        // Its word whole, however narrow the part: at its right end, within the view.
         p.setPen(kInPlaceText);
-        p.drawText(QRectF(left.x(), 2, right.x() - left.x(), 20), Qt::AlignCenter,
-                   text(Text::TraceInPlace));
+        const QString word = text(Text::TraceInPlace);
+        const double wide = std::max(done.width(), p.fontMetrics().horizontalAdvance(word) + 6.0);
+        const double wordLeft = std::clamp(done.right() - wide, double(coveredLeft_),
+                                           std::max(double(coveredLeft_), width() - wide));
+        p.drawText(QRectF(wordLeft, 2, wide, 20), Qt::AlignCenter, word);
     } else {
         p.fillRect(area, kPaper);
     }

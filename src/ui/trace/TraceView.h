@@ -20,8 +20,12 @@ class TraceView : public QWidget {
 public:
     explicit TraceView(Canvas *canvas);
     void showScene(const trace::Scene &scene);  // repaints what changed since the last one
-    void relayout();                            // the canvas's size changed: all repaints
-    void forget();                              // the trace ended: the next scene paints all
+    // The canvas's size changed, or how much of its left edge the listing covers: all
+    // repaints. The view keeps every point, ring and letter whole and clear of the listing.
+    void relayout(int coveredLeft);
+    void forget();  // the trace ended: the next scene paints all
+    // Where the view draws position p with value v of the scene on show.
+    QPointF pointOf(int position, double value) const { return place(scene_, position, value); }
 
     std::function<void()> left;
 
@@ -35,6 +39,7 @@ protected:
 
 private:
     static double radius(const trace::Scene &scene);
+    QPointF at(double x, double y) const;  // a world point in the view's own map
     QPointF place(const trace::Scene &scene, int position, double value) const;
     QRectF letterBox(const trace::Scene &scene, QPointF centre, bool above) const;
     QRect footprint(const trace::Scene &scene, int position, double value) const;
@@ -42,6 +47,7 @@ private:
     Canvas *canvas_;
     trace::Scene scene_;  // as painted
     bool painted_ = false;
+    int coveredLeft_ = 0;
     QPixmap dot_;  // one value's dot, at the view's pixel ratio
     double dotRadius_ = 0;
 };
