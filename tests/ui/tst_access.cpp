@@ -342,8 +342,15 @@ private slots:
             // What a screen reader is told, in the canvas's description.
             const int p = places[n];
             const int value = p == 4 ? 90 : p == 6 ? -90 : p % 7;
-            QCOMPARE(accessibleOf(form.Picture1)->text(QAccessible::Description),
-                     text(Text::CursorAt).arg(p).arg(count).arg(value));
+            // On the grid also its row and column, as the console lists them: p = 10 (j - 1) + i.
+            const QString said = grid ? text(Text::CursorAtCell)
+                                            .arg(p)
+                                            .arg(count)
+                                            .arg((p - 1) / 10 + 1)
+                                            .arg((p - 1) % 10 + 1)
+                                            .arg(value)
+                                      : text(Text::CursorAt).arg(p).arg(count).arg(value);
+            QCOMPARE(accessibleOf(form.Picture1)->text(QAccessible::Description), said);
         }
         QCOMPARE(form.Picture1->property("cursorPosition").toInt(), places.last());
     }

@@ -20,5 +20,14 @@ struct StoredArray {
 // The grid when it is current, else the one-dimensional array, else no array.
 StoredArray storedArray(const Workbench &wb);
 
+// Where storage position p (1..100) stands in the grid as the console lists it: line j holds
+// cells (1, j) .. (10, j), so p's row is j and its column i.
+struct GridPlace {
+    int row, column;
+};
+constexpr GridPlace gridPlaceOf(int p) {
+    return {(p - 1) / kGridSide + 1, (p - 1) % kGridSide + 1};
+}
+
 // Cell (i, j) of the grid at out[storagePosition(i, j)], for positions 1..100.
 void gridInStorageOrder(const float (&grid)[kGridSide + 1][kGridSide + 1], float *out);

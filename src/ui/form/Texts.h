@@ -99,6 +99,8 @@ inline constexpr char FoundMinAt[] = "Найден минимум %1, точка
 inline constexpr char FoundMaxAt[] = "Найден максимум %1, точка %2.";
 // Where the keyboard cursor stands: its place, the number of points, the value there.
 inline constexpr char CursorAt[] = "точка %1 из %2, значение %3";
+// On the grid, also its row and column as the console lists them.
+inline constexpr char CursorAtCell[] = "точка %1 из %2, строка %3, столбец %4, значение %5";
 
 // The teacher's own arrays: the window's menu and the input dialog (%1 is filled in by the
 // program).

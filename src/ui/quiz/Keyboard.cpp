@@ -3,15 +3,22 @@
 // it. While the keyboard is in use the canvas's description tells where the cursor stands
 // and, after an answer, the verdict or the score; otherwise it says what is plotted.
 
+#include "arrays/StoredArray.h"
 #include "form/Form1.h"
 #include "form/Texts.h"
 
 namespace {
 QString cursorText(const Canvas &c) {
     const QPointF at = c.cursorPoint();
-    return QString::fromUtf8(Text::CursorAt)
-        .arg(c.cursorPosition())
-        .arg(c.cursorPointCount())
+    const int p = c.cursorPosition(), count = c.cursorPointCount();
+    if (count != kGridCells)
+        return QString::fromUtf8(Text::CursorAt).arg(p).arg(count).arg(qRound(at.y()));
+    const GridPlace place = gridPlaceOf(p);
+    return QString::fromUtf8(Text::CursorAtCell)
+        .arg(p)
+        .arg(count)
+        .arg(place.row)
+        .arg(place.column)
         .arg(qRound(at.y()));
 }
 }  // namespace
