@@ -1,4 +1,5 @@
-// The four bubble sorts: fixed-length passes, then the listing and the replot.
+// The four bubble sorts: fixed-length passes of listing 3 or 4 (arrays/Workbench.h), then the
+// listing of the values and the replot.
 
 #include "form/Form1.h"
 #include "form/Texts.h"
@@ -39,14 +40,12 @@ void Form1::sortArray(const SortRow &row) {
     }
     if (row.grid) {
         FlattenGrid(wb);
-        for (int pass = 0; pass < kGridPasses; ++pass)
-            bubblePass(wb.Array1, kGridCells, row.order, wb.SwapTemp);
+        bubbleSort(wb.Array1, kGridCells, row.order, kGridPasses, wb.SwapTemp);
         UnflattenGrid(wb);
         console.endLine();
         listGrid();
     } else {
-        for (int pass = 0; pass < kLinePasses; ++pass)
-            bubblePass(wb.Array1, kLineLength, row.order, wb.SwapTemp);
+        bubbleSort(wb.Array1, kLineLength, row.order, kLinePasses, wb.SwapTemp);
         console.endLine();
         for (int p = 1; p <= kLineLength; ++p) console.writeNumber(wb.Array1[p]);
         console.endLine();

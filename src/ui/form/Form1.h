@@ -7,9 +7,10 @@
 // the Workbench fields and the canvas and console operations -> Qt paints.
 //
 // Under the window lies the core library (arraylab_core, Qt Core only, no widget): the
-// Workbench and its storage order, the generator, scanExtreme and bubblePass on their
-// steppers (arrays/Stepper.h), the quiz box test, the world map, number text and colour
-// numbers. Everything here is built on it; nothing in it calls up.
+// Workbench and its storage order, the generator, the listing table and the listings' one
+// body (trace/Body.h), which scanExtreme and bubbleSort run for the buttons, the quiz box
+// test, the world map, number text and colour numbers. Everything here is built on it;
+// nothing in it calls up.
 
 #include <QCheckBox>
 #include <QLabel>
