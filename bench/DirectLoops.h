@@ -1,7 +1,7 @@
 #pragma once
-// The pass and the scan as plain loops with no steps, as they were before the steppers: the
-// reference for the stepper benchmark. In their own file, as the library's routines are, so
-// that neither is inlined into or specialised for its caller.
+// The pass and the scan as plain loops with no sink: the reference for the body benchmark. In their
+// own file, as the library's routines are, so that neither is inlined into or specialised for its
+// caller.
 
 #include "arrays/Workbench.h"
 

@@ -288,8 +288,7 @@ void gridSortPure(benchmark::State &state) {
     for (auto _ : state) {
         std::copy(&start.Array2[0][0], &start.Array2[0][0] + 11 * 11, &wb.Array2[0][0]);
         FlattenGrid(wb);
-        for (int pass = 0; pass < 1000; ++pass)
-            bubblePass(wb.Array1, kGridCells, Order::Ascending, wb.SwapTemp);
+        bubbleSort(wb.Array1, kGridCells, Order::Ascending, 1000, wb.SwapTemp);
         UnflattenGrid(wb);
         benchmark::DoNotOptimize(wb.Array2);
         benchmark::ClobberMemory();

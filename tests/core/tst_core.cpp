@@ -1,6 +1,6 @@
-// The pure pieces, with no widget and no display: the grid's storage order, the scan for the
-// last extreme, the bubble pass and the sorts built from it, their steppers, the quiz box
-// test, the number text, the colour numbers and the world map.
+// The pure pieces, with no widget and no display: the grid's storage order, the buttons' scan
+// for the last extreme and their bubble passes on the listings' one body, line by line, the
+// quiz box test, the number text, the colour numbers and the world map.
 
 #include <QList>
 #include <QPointF>
@@ -10,13 +10,13 @@
 #include <random>
 #include <vector>
 
-#include "arrays/Stepper.h"
 #include "arrays/Workbench.h"
 #include "canvas/ColourNumber.h"
 #include "canvas/NumberText.h"
 #include "canvas/WorldMap.h"
 #include "plot/Plot.h"
 #include "quiz/Judge.h"
+#include "trace/Body.h"
 
 namespace {
 // values as an array of positions 1..n, with `guard` at index 0 and at n + 1, where no
@@ -37,26 +37,45 @@ Workbench numberedGrid() {
         for (int j = 1; j <= kGridSide; ++j) wb.Array2[i][j] = float(100 * i + j);
     return wb;
 }
-// A step in a few letters: "C1-2 3,1 y" compared positions 1 and 2 holding 3 and 1, verdict
-// yes; "S1-2 1,3" exchanged them, which now hold 1 and 3; "T4 -2" took position 4 holding -2.
-QString describe(const Step &s) {
-    const auto num = [](float v) { return QString::number(double(v)); };
-    switch (s.kind) {
-        case StepKind::Compare:
-            return QStringLiteral("C%1-%2 %3,%4 %5")
-                .arg(s.first)
-                .arg(s.second)
-                .arg(num(s.firstValue), num(s.secondValue), s.verdict ? "y" : "n");
-        case StepKind::Swap:
-            return QStringLiteral("S%1-%2 %3,%4")
-                .arg(s.first)
-                .arg(s.second)
-                .arg(num(s.firstValue), num(s.secondValue));
-        case StepKind::Take:
-            return QStringLiteral("T%1 %2").arg(s.first).arg(num(s.firstValue));
+// Logs a run of the body in a few letters: "C1-2 3,1 y" compared positions 1 and 2 holding 3
+// and 1, verdict yes; "S1-2 1,3" exchanged them, which now hold 1 and 3; "T4 -2" took position
+// 4 holding -2. A search compares a(i) with min or max, whose position so far is n (0 before
+// the first take, as the listing leaves it).
+struct Log {
+    explicit Log(const float *values) : a(values) {}
+    const float *a;
+    QStringList seen;
+    QList<int> compared;        // the first position of each If, in order
+    bool swapsThroughR = true;  // every exchange went through r, which keeps the value moved up
+    bool takesFollow = true;    // every take set n = i and min (or max) = a(i)
+
+    void line(listings::Line line, const listings::Variables &v, const listings::Touch &t) {
+        const auto num = [](float x) { return QString::number(double(x)); };
+        switch (line) {
+            case listings::Line::If:
+                compared << t.first;
+                seen << QStringLiteral("C%1-%2 %3,%4 %5")
+                            .arg(t.first)
+                            .arg(t.second ? t.second : v.n)
+                            .arg(num(a[t.first]), num(t.second ? a[t.second] : v.x),
+                                 t.held ? "y" : "n");
+                break;
+            case listings::Line::MoveUp:
+                seen << QStringLiteral("S%1-%2 %3,%4")
+                            .arg(t.written - 1)
+                            .arg(t.written)
+                            .arg(num(a[t.written - 1]), num(a[t.written]));
+                swapsThroughR = swapsThroughR && v.x == a[t.written];
+                break;
+            case listings::Line::TakePosition:
+                seen << QStringLiteral("T%1 %2").arg(v.n).arg(num(v.x));
+                takesFollow = takesFollow && v.n == v.i && v.x == a[v.i];
+                break;
+            default:
+                break;
+        }
     }
-    return {};
-}
+};
 
 enum Routine { ScanMin, ScanMax, PassUp, PassDown };
 
@@ -83,10 +102,10 @@ private slots:
     void passesSortLikeStdSort_data();
     void passesSortLikeStdSort();
 
-    void stepsOneByOne_data();
-    void stepsOneByOne();
-    void steppingEndsWhereFinishingEnds_data();
-    void steppingEndsWhereFinishingEnds();
+    void linesOneByOne_data();
+    void linesOneByOne();
+    void loggedRunEndsWhereTheButtonsEnd_data();
+    void loggedRunEndsWhereTheButtonsEnd();
     void scanOfNoValues();
 
     void extremePress_data();
@@ -244,7 +263,7 @@ void tst_core::bubblePassOnce() {
     const float guard = descending ? 1000.f : -1000.f;
     std::vector<float> a = positions(values, guard);
     float temp = 77;
-    bubblePass(a.data(), int(values.size()), descending ? Order::Descending : Order::Ascending,
+    bubbleSort(a.data(), int(values.size()), descending ? Order::Descending : Order::Ascending, 1,
                temp);
     QCOMPARE(inner(a), after);
     QCOMPARE(temp, swapTemp);
@@ -277,13 +296,12 @@ void tst_core::passesSortLikeStdSort() {
         else
             std::sort(expected.begin(), expected.end());
         float temp = 0;
-        for (int pass = 0; pass < n - 1; ++pass)
-            bubblePass(a.data(), n, descending ? Order::Descending : Order::Ascending, temp);
+        bubbleSort(a.data(), n, descending ? Order::Descending : Order::Ascending, n - 1, temp);
         QCOMPARE(std::vector<float>(a.begin() + 1, a.end()), expected);
     }
 }
 
-void tst_core::stepsOneByOne_data() {
+void tst_core::linesOneByOne_data() {
     QTest::addColumn<QList<float>>("values");
     QTest::addColumn<int>("routine");
     QTest::addColumn<QStringList>("steps");
@@ -296,61 +314,46 @@ void tst_core::stepsOneByOne_data() {
         << QStringList{"C1-2 2,2 y", "S1-2 2,2", "C2-3 2,1 n"} << QList<float>{2, 2, 1};
     QTest::newRow("pass over one value")
         << QList<float>{7} << int(PassUp) << QStringList{} << QList<float>{7};
-    // Position 1 is compared with itself and taken; later equal values are taken too.
+    // Position 1 is compared with min = a(1), itself, and taken; later equal values are taken
+    // too.
     QTest::newRow("scan min") << QList<float>{4, 2, 2, 5} << int(ScanMin)
-                              << QStringList{"C1-1 4,4 y", "T1 4", "C2-1 2,4 y", "T2 2",
+                              << QStringList{"C1-0 4,4 y", "T1 4", "C2-1 2,4 y", "T2 2",
                                              "C3-2 2,2 y", "T3 2", "C4-3 5,2 n"}
                               << QList<float>{3, 2};
     QTest::newRow("scan max") << QList<float>{4, 2, 5} << int(ScanMax)
-                              << QStringList{"C1-1 4,4 y", "T1 4", "C2-1 2,4 n", "C3-1 5,4 y",
+                              << QStringList{"C1-0 4,4 y", "T1 4", "C2-1 2,4 n", "C3-1 5,4 y",
                                              "T3 5"}
                               << QList<float>{3, 5};
 }
 
-void tst_core::stepsOneByOne() {
+// The buttons' run, one line at a time: what each comparison saw, each exchange and take.
+void tst_core::linesOneByOne() {
     QFETCH(QList<float>, values);
     QFETCH(int, routine);
     QFETCH(QStringList, steps);
     QFETCH(QList<float>, after);
     std::vector<float> a = positions(values, 99);
     const int n = int(values.size());
-    QStringList seen;
-    Step step;
+    Log log{a.data()};
     if (routine == PassUp || routine == PassDown) {
         float swapTemp = -1;
-        PassStepper pass(a.data(), n, routine == PassUp ? Order::Ascending : Order::Descending,
-                         swapTemp);
-        while (pass.next(step)) {
-            seen << describe(step);
-            // A swap goes through swapTemp, which keeps the value moved up.
-            if (step.kind == StepKind::Swap) QCOMPARE(swapTemp, step.secondValue);
-            QCOMPARE(pass.done(), seen.size() == steps.size());
-        }
-        // Over is over: later calls leave the step alone.
-        const QString last = describe(step);
-        QVERIFY(!pass.next(step));
-        QCOMPARE(describe(step), last);
+        listings::sortAsButton(log, routine == PassUp ? Order::Ascending : Order::Descending,
+                               a.data(), n, 1, swapTemp);
+        QVERIFY(log.swapsThroughR);
         QCOMPARE(inner(a), after);
+        QCOMPARE(a.front(), 99.f);
+        QCOMPARE(a.back(), 99.f);
     } else {
-        ScanStepper scan(a.data(), n, routine == ScanMin ? Extreme::Min : Extreme::Max);
-        while (scan.next(step)) {
-            seen << describe(step);
-            // found() and value() follow the takes.
-            if (step.kind == StepKind::Take) {
-                QCOMPARE(scan.found(), step.first);
-                QCOMPARE(scan.value(), step.firstValue);
-            }
-            QCOMPARE(scan.done(), seen.size() == steps.size());
-        }
-        const QString last = describe(step);
-        QVERIFY(!scan.next(step));
-        QCOMPARE(describe(step), last);
-        QCOMPARE(QList<float>({float(scan.found()), scan.value()}), after);
+        float value = 0;
+        const int found = listings::searchAsButton(
+            log, routine == ScanMin ? Extreme::Min : Extreme::Max, a.data(), n, &value);
+        QVERIFY(log.takesFollow);
+        QCOMPARE(QList<float>({float(found), value}), after);
     }
-    QCOMPARE(seen, steps);
+    QCOMPARE(log.seen, steps);
 }
 
-void tst_core::steppingEndsWhereFinishingEnds_data() {
+void tst_core::loggedRunEndsWhereTheButtonsEnd_data() {
     QTest::addColumn<int>("n");
     QTest::addColumn<int>("routine");
     const char *names[] = {"scan min", "scan max", "pass up", "pass down"};
@@ -359,71 +362,64 @@ void tst_core::steppingEndsWhereFinishingEnds_data() {
             QTest::addRow("%s, n=%d", names[r], n) << n << r;
 }
 
-// On random arrays: all steps by next(), some steps then finish(), and the routine the
-// buttons call end in the same state; a pass's swaps replay its compares with a yes.
-void tst_core::steppingEndsWhereFinishingEnds() {
+// On random arrays: the body with a sink that logs every line ends in the state the buttons'
+// silent run leaves; a pass compares each pair once, in order, and its exchanges replay its
+// compares with a yes.
+void tst_core::loggedRunEndsWhereTheButtonsEnd() {
     QFETCH(int, n);
     QFETCH(int, routine);
     std::mt19937 engine(n * 10 + routine);
     for (int round = 0; round < 50; ++round) {
         const std::vector<float> start = randomValues(engine, n);
-        const int stepsFirst = round % 7 * n / 3;  // from none to past the end
         if (routine == PassUp || routine == PassDown) {
             const Order order = routine == PassUp ? Order::Ascending : Order::Descending;
-            std::vector<float> stepped = start, mixed = start, called = start;
-            float tStepped = 0, tMixed = 0, tCalled = 0;
-            PassStepper pass(stepped.data(), n, order, tStepped);
-            Step step, compared;
-            int compares = 0;
-            while (pass.next(step)) {
-                if (step.kind == StepKind::Compare) {
-                    QCOMPARE(step.first, ++compares);
-                    compared = step;
-                } else {
-                    QVERIFY(compared.verdict && compared.first == step.first);
-                    QCOMPARE(step.firstValue, compared.secondValue);
-                    QCOMPARE(step.secondValue, compared.firstValue);
-                }
+            std::vector<float> logged = start, called = start;
+            float tLogged = 0, tCalled = 0;
+            Log log{logged.data()};
+            listings::sortAsButton(log, order, logged.data(), n, 1, tLogged);
+            QList<int> pairs;
+            for (int p = 1; p < n; ++p) pairs << p;
+            QCOMPARE(log.compared, pairs);
+            QVERIFY(log.swapsThroughR);
+            // Each "S" follows the "C" of its pair with a yes, and exchanged what it compared.
+            for (int k = 0; k < log.seen.size(); ++k) {
+                if (!log.seen[k].startsWith(QLatin1Char('S'))) continue;
+                const QStringList c = log.seen[k - 1].split(QLatin1Char(' '));
+                const QStringList sw = log.seen[k].split(QLatin1Char(' '));
+                QCOMPARE(c[0].mid(1), sw[0].mid(1));
+                QCOMPARE(c[2], QStringLiteral("y"));
+                const QStringList was = c[1].split(QLatin1Char(',')),
+                                  now = sw[1].split(QLatin1Char(','));
+                QCOMPARE(now[0], was[1]);
+                QCOMPARE(now[1], was[0]);
             }
-            QCOMPARE(compares, n - 1);
-            PassStepper part(mixed.data(), n, order, tMixed);
-            for (int k = 0; k < stepsFirst && part.next(step); ++k) {
-            }
-            part.finish();
-            QVERIFY(part.done());
-            bubblePass(called.data(), n, order, tCalled);
-            QCOMPARE(stepped, called);
-            QCOMPARE(mixed, called);
-            QCOMPARE(tStepped, tCalled);
-            QCOMPARE(tMixed, tCalled);
+            bubbleSort(called.data(), n, order, 1, tCalled);
+            QCOMPARE(logged, called);
+            QCOMPARE(tLogged, tCalled);
         } else {
             const Extreme kind = routine == ScanMin ? Extreme::Min : Extreme::Max;
-            ScanStepper all(start.data(), n, kind), part(start.data(), n, kind);
-            Step step;
-            while (all.next(step)) {
-            }
-            for (int k = 0; k < stepsFirst && part.next(step); ++k) {
-            }
-            part.finish();
-            QVERIFY(part.done());
-            float value = 0;
-            const int found = scanExtreme(start.data(), n, kind, &value);
-            QCOMPARE(all.found(), found);
-            QCOMPARE(part.found(), found);
-            QCOMPARE(all.value(), value);
-            QCOMPARE(part.value(), value);
+            Log log{start.data()};
+            float logged = 0, called = 0;
+            const int foundLogged = listings::searchAsButton(log, kind, start.data(), n, &logged);
+            QList<int> all;
+            for (int p = 1; p <= n; ++p) all << p;
+            QCOMPARE(log.compared, all);
+            QVERIFY(log.takesFollow);
+            QCOMPARE(foundLogged, scanExtreme(start.data(), n, kind, &called));
+            QCOMPARE(logged, called);
         }
     }
 }
 
-// With no values there is nothing to read: position 0, no steps.
+// With no values there is nothing to read: position 0, value 0, no comparison.
 void tst_core::scanOfNoValues() {
     const float none[1] = {42};
-    ScanStepper scan(none, 0, Extreme::Max);
-    QVERIFY(scan.done());
-    Step step;
-    QVERIFY(!scan.next(step));
+    Log log{none};
     float value = -1;
+    QCOMPARE(listings::searchAsButton(log, Extreme::Max, none, 0, &value), 0);
+    QVERIFY(log.compared.isEmpty());
+    QCOMPARE(value, 0.f);
+    value = -1;
     QCOMPARE(scanExtreme(none, 0, Extreme::Min, &value), 0);
     QCOMPARE(value, 0.f);
 }

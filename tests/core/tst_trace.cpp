@@ -1,6 +1,7 @@
-// The step recorder on a table of arrays: where each trace ends, what its counts say, that
-// every way of reaching a step gives the same state, and that every line it names stands on
-// its listing's own picture. Pure code: no widget, no display.
+// The step recorder on a table of arrays: that it makes every comparison the buttons make,
+// where each trace ends, what its counts say, that every way of reaching a step gives the same
+// state, that every line it names stands on its listing's own picture, and that a changed
+// listing runs as it reads. Pure code: no widget, no display.
 
 #include <QTest>
 #include <algorithm>
@@ -9,6 +10,7 @@
 
 #include "arrays/Workbench.h"
 #include "text/CoreTexts.h"
+#include "trace/Body.h"
 #include "trace/Listings.h"
 #include "trace/Narration.h"
 #include "trace/Recorder.h"
@@ -57,6 +59,7 @@ void addArrays() {
     QTest::newRow("sorted") << sortedValues(kLineLength, true);
     QTest::newRow("reversed") << sortedValues(kLineLength, false);
     QTest::newRow("all equal") << filled(kLineLength, 7);
+    QTest::newRow("equal neighbours") << fromList({3, 3, 8, 1, 1, 1, 9, 2, 2, 7});
     QTest::newRow("repeated extremes") << fromList({5, 40, -12, 0, 40, 9, -12, 3, 40, 1});
     QTest::newRow("grid random") << randomValues(kGridCells, 2);
     QTest::newRow("grid reversed") << sortedValues(kGridCells, false);
@@ -84,11 +87,72 @@ Values cursorValues(const trace::Cursor &c, int count) {
     return v;
 }
 
+// One comparison: the positions, the two values compared (a search's second is min or max,
+// with n, its position so far), and whether the condition held.
+struct Comparison {
+    int first, second;
+    float x, y;
+    bool held;
+    bool operator==(const Comparison &o) const {
+        return first == o.first && second == o.second && x == o.x && y == o.y && held == o.held;
+    }
+    QByteArray text() const {
+        return QStringLiteral("a(%1) = %2 against %3 = %4: %5")
+            .arg(first)
+            .arg(double(x))
+            .arg(second)
+            .arg(double(y))
+            .arg(held ? "held" : "not")
+            .toUtf8();
+    }
+};
+
+// The buttons' comparisons, as the body tells its sink.
+struct ComparisonLog {
+    const float *a;
+    std::vector<Comparison> seen;
+    void line(Line line, const listings::Variables &v, const listings::Touch &t) {
+        if (line != Line::If) return;
+        seen.push_back(
+            {t.first, t.second ? t.second : v.n, a[t.first], t.second ? a[t.second] : v.x, t.held});
+    }
+};
+
+// Every line as the body tells it: the line, the variables and what it touched.
+struct LineLog {
+    std::vector<QByteArray> seen;
+    void line(Line line, const listings::Variables &v, const listings::Touch &t) {
+        seen.push_back(QByteArray::number(int(line)) + ": i " + QByteArray::number(v.i) + " j " +
+                       QByteArray::number(v.j) + " n " + QByteArray::number(v.n) + " x " +
+                       QByteArray::number(double(v.x)) + " touched " + QByteArray::number(t.first) +
+                       " " + QByteArray::number(t.second) + " " + QByteArray::number(t.written) +
+                       (t.held ? " held" : ""));
+    }
+};
+
+// The recorder's comparisons, read back from its steps.
+std::vector<Comparison> recordedComparisons(const trace::Trace &t) {
+    std::vector<Comparison> seen;
+    trace::Cursor c(t);
+    for (int k = 0; k < t.size(); ++k, c.forward()) {
+        const trace::Step &s = c.step();
+        if (s.line != Line::If) continue;
+        const float *a = c.values();
+        seen.push_back({s.first, s.second ? s.second : s.n, a[s.first],
+                        s.second ? a[s.second] : s.variable, s.held});
+    }
+    return seen;
+}
+
 }  // namespace
 
 class tst_trace : public QObject {
     Q_OBJECT
 private slots:
+    void buttonsAndRecorderCompareAlike_data() { addArrays(); }
+    void buttonsAndRecorderCompareAlike();
+    void everyStepKeepsTheBodysLine_data() { addArrays(); }
+    void everyStepKeepsTheBodysLine();
     void sortEndsOnWhatTheButtonMakes_data() { addArrays(); }
     void sortEndsOnWhatTheButtonMakes();
     void searchEndsOnWhatTheButtonFinds_data() { addArrays(); }
@@ -100,6 +164,8 @@ private slots:
     void everyLineStandsOnItsOwnPicture_data() { addArrays(); }
     void everyLineStandsOnItsOwnPicture();
     void passesEndAtNextJ();
+    void changedListingsRunAsTheyRead_data();
+    void changedListingsRunAsTheyRead();
     void narration_data();
     void narration();
     void summaries_data();
@@ -107,6 +173,65 @@ private slots:
     void pluralWords_data();
     void pluralWords();
 };
+
+// Each listing through the buttons' path and through the recorder: the same comparisons of
+// the same values, one by one. The grid sort buttons make 1000 passes where the listing makes
+// 99: their first 99 are the listing's, and the rest only exchange equal neighbours.
+void tst_trace::buttonsAndRecorderCompareAlike() {
+    QFETCH(Values, values);
+    const int count = countOf(values);
+    for (int listing = 1; listing <= listings::kCount; ++listing) {
+        Values work = values;
+        ComparisonLog log{work.data(), {}};
+        const bool sorts = listings::listing(listing).isSort();
+        if (sorts) {
+            float swapTemp = 0;
+            listings::sortAsButton(log, listing == 3 ? Order::Ascending : Order::Descending,
+                                   work.data(), count, count == kGridCells ? 1000 : 9, swapTemp);
+        } else {
+            float value = 0;
+            listings::searchAsButton(log, listing == 1 ? Extreme::Min : Extreme::Max, work.data(),
+                                     count, &value);
+        }
+        const std::vector<Comparison> recorded =
+            recordedComparisons(trace::Trace(listing, values.data(), count));
+        QCOMPARE(int(recorded.size()), sorts ? (count - 1) * (count - 1) : count);
+        QVERIFY(log.seen.size() >= recorded.size());
+        for (size_t k = 0; k < recorded.size(); ++k)
+            QVERIFY2(log.seen[k] == recorded[k],
+                     "listing " + QByteArray::number(listing) + ", comparison " +
+                         QByteArray::number(qulonglong(k)) + ": the buttons' " +
+                         log.seen[k].text() + ", the recorder's " + recorded[k].text());
+        for (size_t k = recorded.size(); k < log.seen.size(); ++k)
+            QVERIFY(!log.seen[k].held || log.seen[k].x == log.seen[k].y);
+    }
+}
+
+// The recorder keeps each line's variables only where the line changes them: every step must
+// still read as the body ran it.
+void tst_trace::everyStepKeepsTheBodysLine() {
+    QFETCH(Values, values);
+    const int count = countOf(values);
+    for (int listing = 1; listing <= listings::kCount; ++listing) {
+        Values work = values;
+        LineLog log;
+        listings::Variables v;
+        listings::runListing(log, listing, listings::listing(listing).description(), work.data(),
+                             count, v);
+        const trace::Trace t(listing, values.data(), count);
+        QCOMPARE(t.size(), int(log.seen.size()));
+        for (int k = 0; k < t.size(); ++k) {
+            const trace::Step &s = t.step(k);
+            const QByteArray kept =
+                QByteArray::number(int(s.line)) + ": i " + QByteArray::number(s.i) + " j " +
+                QByteArray::number(s.j) + " n " + QByteArray::number(s.n) + " x " +
+                QByteArray::number(double(s.variable)) + " touched " + QByteArray::number(s.first) +
+                " " + QByteArray::number(s.second) + " " + QByteArray::number(s.written) +
+                (s.held ? " held" : "");
+            QCOMPARE(kept, log.seen[size_t(k)]);
+        }
+    }
+}
 
 // The sort buttons make 9 passes over 10 values and 1000 over the grid; the listing makes 9
 // or 99, which is enough: the same values in the same order.
@@ -116,8 +241,7 @@ void tst_trace::sortEndsOnWhatTheButtonMakes() {
     for (const Order order : {Order::Ascending, Order::Descending}) {
         Values button = values;
         float swapTemp = 0;
-        const int passes = count == kGridCells ? 1000 : 9;
-        for (int pass = 0; pass < passes; ++pass) bubblePass(button.data(), count, order, swapTemp);
+        bubbleSort(button.data(), count, order, count == kGridCells ? 1000 : 9, swapTemp);
         const trace::Trace t(order == Order::Ascending ? 3 : 4, values.data(), count);
         QCOMPARE(valuesAt(t, t.size() - 1), button);
         QCOMPARE(t.step(t.size() - 1).line, Line::NextList);
@@ -256,6 +380,70 @@ void tst_trace::passesEndAtNextJ() {
         ++k;
     }
     QCOMPARE(t.endOfPass(k), t.size() - 1);  // no pass left: the last step
+}
+
+void tst_trace::changedListingsRunAsTheyRead_data() {
+    QTest::addColumn<int>("listing");
+    QTest::addColumn<int>("compare");
+    QTest::addColumn<bool>("fromZero");
+    QTest::addColumn<bool>("shrinking");
+    QTest::addColumn<Values>("values");
+    using listings::Compare;
+    const Values repeated = fromList({5, 40, -12, 0, 40, 9, -12, 3, 40, 1});
+    const Values positive = fromList({5, 3, 8, 6, 9, 4, 7, 2, 10, 1});
+    const Values pairs = fromList({3, 3, 8, 1, 1, 1, 9, 2, 2, 7});
+    QTest::newRow("strict min keeps the first")
+        << 1 << int(Compare::Less) << false << false << repeated;
+    QTest::newRow("strict max keeps the first")
+        << 2 << int(Compare::Greater) << false << false << repeated;
+    QTest::newRow("min from zero") << 1 << int(Compare::LessEqual) << true << false << positive;
+    QTest::newRow("max from zero") << 2 << int(Compare::GreaterEqual) << true << false << repeated;
+    QTest::newRow("strict ascending") << 3 << int(Compare::Greater) << false << false << pairs;
+    QTest::newRow("shrinking ascending")
+        << 3 << int(Compare::GreaterEqual) << false << true << pairs;
+    QTest::newRow("shrinking strict descending")
+        << 4 << int(Compare::Less) << false << true << pairs;
+    QTest::newRow("grid shrinking")
+        << 3 << int(Compare::GreaterEqual) << false << true << randomValues(kGridCells, 9);
+}
+
+// A changed listing against a direct loop of the changed code, written here.
+void tst_trace::changedListingsRunAsTheyRead() {
+    QFETCH(int, listing);
+    QFETCH(int, compare);
+    QFETCH(bool, fromZero);
+    QFETCH(bool, shrinking);
+    QFETCH(Values, values);
+    const auto c = listings::Compare(compare);
+    const int count = countOf(values);
+    const trace::Trace t(listing, values.data(), count, {c, fromZero, shrinking});
+    QCOMPARE(t.description().compare, c);
+    const trace::Step &last = t.step(t.size() - 1);
+    Values a = values;
+    int comparisons = 0, swaps = 0, updates = 0, n = 0;
+    if (listings::listing(listing).isSort()) {
+        for (int j = 1; j <= count - 1; ++j)
+            for (int i = 1; i <= (shrinking ? count - j : count - 1); ++i, ++comparisons)
+                if (listings::holds(c, a[size_t(i)], a[size_t(i) + 1])) {
+                    std::swap(a[size_t(i)], a[size_t(i) + 1]);
+                    ++swaps;
+                }
+        QVERIFY(std::is_sorted(a.begin() + 1, a.end()) || std::is_sorted(a.rbegin(), a.rend() - 1));
+        QCOMPARE(int(last.swaps), swaps);
+    } else {
+        float m = fromZero ? 0 : a[1];
+        for (int i = 1; i <= count; ++i, ++comparisons)
+            if (listings::holds(c, a[size_t(i)], m)) {
+                m = a[size_t(i)];
+                n = i;
+                ++updates;
+            }
+        QCOMPARE(last.variable, m);
+        QCOMPARE(int(last.n), n);
+        QCOMPARE(int(last.updates), updates);
+    }
+    QCOMPARE(valuesAt(t, t.size() - 1), a);
+    QCOMPARE(int(last.comparisons), comparisons);
 }
 
 void tst_trace::narration_data() {

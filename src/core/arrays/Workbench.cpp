@@ -1,7 +1,7 @@
 #include "arrays/Workbench.h"
 
-#include "arrays/Stepper.h"
 #include "arrays/StoredArray.h"
+#include "trace/Body.h"
 
 void FlattenGrid(Workbench &wb) { gridInStorageOrder(wb.Array2, wb.Array1); }
 
@@ -10,14 +10,13 @@ void UnflattenGrid(Workbench &wb) {
         for (int i = 1; i <= kGridSide; ++i) wb.Array2[i][j] = wb.Array1[storagePosition(i, j)];
 }
 
-// The buttons finish the same steppers that a player steps through.
+// The buttons run the listings' one body with a sink that keeps nothing.
 int scanExtreme(const float *values, int n, Extreme kind, float *value) {
-    ScanStepper scan(values, n, kind);
-    scan.finish();
-    *value = scan.value();
-    return scan.found();
+    listings::Silent silent;
+    return listings::searchAsButton(silent, kind, values, n, value);
 }
 
-void bubblePass(float *values, int n, Order order, float &swapTemp) {
-    PassStepper(values, n, order, swapTemp).finish();
+void bubbleSort(float *values, int n, Order order, int passes, float &swapTemp) {
+    listings::Silent silent;
+    listings::sortAsButton(silent, order, values, n, passes, swapTemp);
 }

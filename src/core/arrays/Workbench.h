@@ -49,13 +49,14 @@ void UnflattenGrid(Workbench &wb);
 
 enum class Extreme { Min, Max };
 
-// Scans values[1..n] for the extreme and returns the last position that holds it
-// (<= for the minimum, >= for the maximum); *value receives the extreme. With no values
-// (n < 1) it returns 0 and *value is 0. Step by step: ScanStepper (arrays/Stepper.h).
+// The minimum (listing 1) or maximum (listing 2) search of values[1..n], as the search buttons
+// run it: the listing's own body (trace/Body.h). Returns the last position that holds the
+// extreme; *value receives the extreme. With no values (n < 1) it returns 0 and *value is 0.
 int scanExtreme(const float *values, int n, Extreme kind, float *value);
 
 enum class Order { Ascending, Descending };
 
-// One bubble pass over values[1..n]: neighbours are exchanged through swapTemp when
-// a(p) >= a(p+1) (ascending) or a(p) <= a(p+1) (descending). Step by step: PassStepper.
-void bubblePass(float *values, int n, Order order, float &swapTemp);
+// `passes` bubble passes over values[1..n], ascending (listing 3) or descending (listing 4),
+// as the sort buttons run them: the passes of the listing's own body. Neighbours are
+// exchanged through swapTemp when a(p) >= a(p+1) (ascending) or a(p) <= a(p+1) (descending).
+void bubbleSort(float *values, int n, Order order, int passes, float &swapTemp);

@@ -1,8 +1,10 @@
 #pragma once
 // The four help listings as one table: their lines with what each line does, the ink and the
-// indent of each, the conditional block the red brackets stand around, and where every line
-// stands on its picture. The help pictures are drawn from this table and the step player
-// highlights from it, so a highlighted line is always the line the trace executed.
+// indent of each, the comparison of the If line, the conditional block the red brackets
+// stand around, and where every line stands on its picture. The help pictures are drawn from
+// this table, the listings' one body (trace/Body.h) runs the comparison written here, and the
+// step player highlights and narrates from it, so a highlighted line is always the line the
+// trace executed.
 //
 // Geometry is in the pictures' logical pixels (the pictures are drawn at twice that).
 
@@ -48,6 +50,34 @@ struct ListingLine {
 
 enum class Algorithm { SearchMin, SearchMax, SortUp, SortDown };
 
+// The comparison of an If line: a(i) against min or max in the searches, a(i) against
+// a(i + 1) in the sorts. The listings print <= and >=; a changed listing may print < or >.
+enum class Compare : unsigned char { LessEqual, GreaterEqual, Less, Greater };
+
+template <Compare C>
+constexpr bool holds(float x, float y) {
+    if constexpr (C == Compare::LessEqual) return x <= y;
+    if constexpr (C == Compare::GreaterEqual) return x >= y;
+    if constexpr (C == Compare::Less) return x < y;
+    return x > y;
+}
+bool holds(Compare c, float x, float y);
+// "<=", ">=", "<" or ">", as the listing prints it.
+const char *symbol(Compare c);
+// The same comparison without equality: <= becomes <, >= becomes >.
+constexpr Compare strict(Compare c) {
+    return c == Compare::LessEqual      ? Compare::Less
+           : c == Compare::GreaterEqual ? Compare::Greater
+                                        : c;
+}
+
+// How a listing's body runs: as the listing reads, or changed in one place.
+struct Description {
+    Compare compare;
+    bool fromZero = false;   // a search starts with min = 0 (max = 0) and n = 0, not min = a(1)
+    bool shrinking = false;  // a sort's inner loop runs For i = 1 To count - j, not To count - 1
+};
+
 constexpr int kCount = 4;           // listings, numbered 1..4 as the scroll bar's values
 constexpr int kPictureWidth = 275;  // every picture, logical pixels
 constexpr double kLinePitch = 24;   // height of one listing line
@@ -57,6 +87,7 @@ constexpr double kIndent = 26;      // the lines inside the condition
 struct Listing {
     int number;  // 1..4
     Algorithm algorithm;
+    Compare compare;   // the If line's comparison, the one place it is written
     const char *file;  // the picture's file name
     int height;        // the picture's logical height, its image view's
     std::vector<ListingLine> lines;
@@ -64,6 +95,8 @@ struct Listing {
     bool isSort() const {
         return algorithm == Algorithm::SortUp || algorithm == Algorithm::SortDown;
     }
+    // The listing as it reads.
+    Description description() const { return {compare}; }
     // The 0-based index of the line that does `line`, or -1 when this listing has none.
     int indexOf(Line line) const;
     // The lines the brackets stand around: the If line and its End If.

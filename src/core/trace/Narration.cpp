@@ -20,10 +20,9 @@ QString extremeName(const Trace &t) {
     return text(algorithmOf(t) == Algorithm::SearchMin ? Text::TraceMin : Text::TraceMax);
 }
 
-// The comparison its listing makes.
+// The comparison the trace's listing made, as the listing table writes it.
 QString comparison(const Trace &t) {
-    const Algorithm a = algorithmOf(t);
-    return QString::fromLatin1(a == Algorithm::SearchMin || a == Algorithm::SortDown ? "<=" : ">=");
+    return QString::fromLatin1(listings::symbol(t.description().compare));
 }
 
 QString searchStep(const Trace &t, const Step &s, const float *a) {

@@ -1,13 +1,13 @@
 #pragma once
-// The step recorder: runs one of the four listings exactly as it reads (the same comparison,
-// loops, bounds and variables) on a copy of an array and keeps one step per executed line.
-// The grid runs the same lines over its 100 storage positions, with the bounds 100 and 99 in
-// place of 10 and 9.
+// The step recorder: runs one of the four listings through their one body (trace/Body.h), on a
+// copy of an array, and keeps one step per executed line. The grid runs the same lines over
+// its 100 storage positions, with the bounds 100 and 99 in place of 10 and 9. A changed
+// listing (a Description of its own) runs and records the same way.
 //
 // A step is small (the line, the variables, the positions it read, compared or wrote, the
-// running counts); the values are kept whole every kKeyEvery steps, so any step's state is a
-// kept copy and at most kKeyEvery - 1 writes after it. Going back is choosing an earlier step:
-// nothing is undone and nothing is run again.
+// running counts); the values are kept whole after every kKeyEvery-th step, so any step's
+// state is a kept copy and at most kKeyEvery - 1 writes after it. Going back is choosing an earlier
+// step: nothing is undone and nothing is run again.
 
 #include <cstdint>
 #include <vector>
@@ -41,8 +41,12 @@ public:
 
     // Runs listing 1..4 on values[1..count] (count 10 or 100); values is not changed.
     Trace(int listing, const float *values, int count);
+    // The same listing changed as `description` says.
+    Trace(int listing, const float *values, int count, const listings::Description &description);
 
     int listing() const { return listing_; }
+    // How the listing ran: its comparison, and what was changed.
+    const listings::Description &description() const { return description_; }
     int count() const { return count_; }
     int size() const { return int(steps_.size()); }
     const Step &step(int k) const { return steps_[size_t(k)]; }
@@ -56,9 +60,10 @@ public:
 private:
     int listing_;
     int count_;
+    listings::Description description_;
     std::vector<Step> steps_;
-    // Kept copies: copy b holds positions 1..count_ (at b * (count_ + 1) + 1 ...) as they stand
-    // before step b * kKeyEvery runs.
+    // Kept copies: copy b holds positions 1..count_ (at b * (count_ + 1) + 1 ...) as step
+    // b * kKeyEvery leaves them.
     std::vector<float> keys_;
 };
 

@@ -1,4 +1,5 @@
-// The four bubble sorts: fixed-length passes, then the listing and the replot.
+// The four bubble sorts: fixed-length passes of listing 3 or 4 (arrays/Workbench.h), then the
+// listing of the values and the replot.
 
 #include "arrays/Listing.h"
 #include "form/Form1.h"
@@ -37,14 +38,12 @@ void Form1::sortArray(const SortRow &row) {
     if (press.clearConsole) console.ClearConsole();
     if (row.grid) {
         FlattenGrid(wb);
-        for (int pass = 0; pass < kGridPasses; ++pass)
-            bubblePass(wb.Array1, kGridCells, row.order, wb.SwapTemp);
+        bubbleSort(wb.Array1, kGridCells, row.order, kGridPasses, wb.SwapTemp);
         UnflattenGrid(wb);
         console.endLine();
         listArray();
     } else {
-        for (int pass = 0; pass < kLinePasses; ++pass)
-            bubblePass(wb.Array1, kLineLength, row.order, wb.SwapTemp);
+        bubbleSort(wb.Array1, kLineLength, row.order, kLinePasses, wb.SwapTemp);
         console.endLine();
         listArray();
     }

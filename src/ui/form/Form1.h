@@ -7,10 +7,11 @@
 // the Workbench fields and the canvas and console operations -> Qt paints.
 //
 // Under the window lies the core library (arraylab_core, Qt Core only, no widget): the
-// Workbench and its storage order (arrays/StoredArray.h), the generator, scanExtreme and
-// bubblePass on their steppers (arrays/Stepper.h), the listing text and the sorts' console
-// rule (arrays/Listing.h), the quiz box test and scoring, the world map, number text and
-// colour numbers. Everything here is built on it; nothing in it calls up.
+// Workbench and its storage order (arrays/StoredArray.h), the generator, the listing table
+// and the listings' one body (trace/Body.h), which scanExtreme and bubbleSort run for the
+// buttons, the listing text and the sorts' console rule (arrays/Listing.h), the quiz box test
+// and scoring, the step player's playback and scene, the world map, number text and colour
+// numbers. Everything here is built on it; nothing in it calls up.
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,8 +1,8 @@
-// The grid sort (1000 passes over 100 values) and the scan, built on the steppers as the
-// buttons run them, beside the same routines written as direct loops, in one run: the
-// stepper must cost no more than noise.
+// The grid sort (1000 passes over 100 values) and the grid scan as the buttons run them, on
+// the listings' one body with a sink that keeps nothing, beside the same routines written as
+// direct loops, in one run: the body must cost no more than noise.
 //
-//   arraylab_bench_stepper [benchmark flags]
+//   arraylab_bench_body [benchmark flags]
 
 #include <benchmark/benchmark.h>
 
@@ -23,15 +23,18 @@ std::vector<float> startGrid() {
     return a;
 }
 
-template <void (*Pass)(float *, int, Order, float &)>
+void directSort(float *values, int n, Order order, int passes, float &swapTemp) {
+    for (int pass = 0; pass < passes; ++pass) directPass(values, n, order, swapTemp);
+}
+
+template <void (*Sort)(float *, int, Order, int, float &)>
 void gridSort(benchmark::State &state) {
     const std::vector<float> start = startGrid();
     std::vector<float> a = start;
     float swapTemp = 0;
     for (auto _ : state) {
         std::copy(start.begin(), start.end(), a.begin());
-        for (int pass = 0; pass < 1000; ++pass)
-            Pass(a.data(), kGridCells, Order::Ascending, swapTemp);
+        Sort(a.data(), kGridCells, Order::Ascending, 1000, swapTemp);
         benchmark::DoNotOptimize(a.data());
         benchmark::ClobberMemory();
     }
@@ -54,10 +57,10 @@ void gridScans(benchmark::State &state) {
 }
 }  // namespace
 
-BENCHMARK(gridSort<directPass>)->Name("Grid sort, direct loop")->Repetitions(15);
-BENCHMARK(gridSort<bubblePass>)->Name("Grid sort, bubblePass on the stepper")->Repetitions(15);
+BENCHMARK(gridSort<directSort>)->Name("Grid sort, direct loop")->Repetitions(15);
+BENCHMARK(gridSort<bubbleSort>)->Name("Grid sort, bubbleSort on the body")->Repetitions(15);
 BENCHMARK(gridScans<directScan>)->Name("1000 grid scans, direct loop")->Repetitions(15);
 BENCHMARK(gridScans<scanExtreme>)
-    ->Name("1000 grid scans, scanExtreme on the stepper")
+    ->Name("1000 grid scans, scanExtreme on the body")
     ->Repetitions(15);
 BENCHMARK_MAIN();
