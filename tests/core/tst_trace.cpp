@@ -164,6 +164,7 @@ private slots:
     void everyLineStandsOnItsOwnPicture_data() { addArrays(); }
     void everyLineStandsOnItsOwnPicture();
     void passesEndAtNextJ();
+    void gridListingsReadTheGridsBounds();
     void changedListingsRunAsTheyRead_data();
     void changedListingsRunAsTheyRead();
     void narration_data();
@@ -541,6 +542,29 @@ void tst_trace::pluralWords_data() {
 void tst_trace::pluralWords() {
     QFETCH(int, n);
     QTEST(trace::pluralWord(n, Text::TraceStepWords), "word");
+}
+
+// The grid's listings are the pictures' own, line for line, but for the bounds of the loops:
+// the grid runs over 100 storage positions in 99 passes.
+void tst_trace::gridListingsReadTheGridsBounds() {
+    for (int number = 1; number <= listings::kCount; ++number) {
+        const listings::Listing &line = listings::listing(number);
+        const listings::Listing &grid = listings::listing(number, kGridCells);
+        QCOMPARE(grid.lines.size(), line.lines.size());
+        QCOMPARE(grid.height, line.height);
+        QCOMPARE(int(grid.compare), int(line.compare));
+        for (size_t n = 0; n < line.lines.size(); ++n) {
+            const listings::ListingLine &a = line.lines[n], &b = grid.lines[n];
+            QCOMPARE(int(b.line), int(a.line));
+            QCOMPARE(b.inside, a.inside);
+            QString expected = a.text;
+            expected.replace(QStringLiteral("To 10"), QStringLiteral("To 100"))
+                .replace(QStringLiteral("To 9"), QStringLiteral("To 99"));
+            QCOMPARE(b.text, expected);
+        }
+    }
+    QCOMPARE(listings::listing(3, kGridCells).lines[1].text, QStringLiteral("For j = 1 To 99"));
+    QCOMPARE(listings::listing(1, kGridCells).lines[1].text, QStringLiteral("For i = 1 To 100"));
 }
 
 QTEST_APPLESS_MAIN(tst_trace)

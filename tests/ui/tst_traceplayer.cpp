@@ -7,12 +7,14 @@
 #include <QPainter>
 #include <QSlider>
 #include <QTest>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <utility>
 
 #include "form/Form1.h"
 #include "form/Texts.h"
+#include "pictures/HelpPicture.h"
 #include "plot/Plot.h"
 #include "support/TestSupport.h"
 #include "trace/LineBand.h"
@@ -116,6 +118,7 @@ private slots:
     void withoutAnArraySaysWhichToMake();
     void buttonsAndKeys();
     void focusedControlsKeepTheirKeys();
+    void gridTraceShowsTheGridsListing();
     void everyPointShowsWhole_data();
     void everyPointShowsWhole();
     void bandAndMarksShowTheStep();
@@ -290,6 +293,37 @@ void tst_traceplayer::focusedControlsKeepTheirKeys() {
     QVERIFY(!p->playing());
 }
 
+// On the grid the listing beside the trace reads the grid's bounds, drawn from the listing
+// table as the help picture is; it goes when the trace ends.
+void tst_traceplayer::gridTraceShowsTheGridsListing() {
+    Form1 form;
+    QVERIFY(showAndWait(form));
+    setGrid(form, gridValue);
+    form.HScroll1->setValue(3);
+    TracePlayer *p = playerOf(form);
+    click(form, "TraceStep");
+    QCOMPARE(p->line(), 1);  // the band on r = a(1), the loops' lines bare
+    auto *band = form.findChild<QWidget *>(QStringLiteral("TraceBand"));
+    QVERIFY(band && band->isVisible());
+    const qreal dpr = band->devicePixelRatioF();
+    const QImage shown = band->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage own = drawHelpPicture(listings::listing(3, kGridCells), dpr, true)
+                           .convertToFormat(QImage::Format_RGB32);
+    const QImage plain =
+        drawHelpPicture(listings::listing(3), dpr, true).convertToFormat(QImage::Format_RGB32);
+    for (listings::Line loop :
+         {listings::Line::ForJ, listings::Line::ForI, listings::Line::ForList}) {
+        const int index = listings::listing(3).indexOf(loop);
+        const QRectF strip = listings::listing(3).lineRect(index);
+        const QRect device(QPoint(0, int(std::ceil(strip.top() * dpr)) + 1),
+                           QPoint(shown.width() - 1, int(std::floor(strip.bottom() * dpr)) - 1));
+        QCOMPARE(shown.copy(device), own.copy(device));
+        QVERIFY(shown.copy(device) != plain.copy(device));  // "To 99", not "To 9"
+    }
+    key(form, Qt::Key_Escape);
+    QVERIFY(!band->isVisible());
+}
+
 void tst_traceplayer::everyPointShowsWhole_data() {
     QTest::addColumn<bool>("grid");
     QTest::addColumn<int>("listing");
@@ -355,7 +389,13 @@ void tst_traceplayer::everyPointShowsWhole() {
     QVERIFY(status->text().contains(QStringLiteral("Обменов:\u00A0")));
     const QRect needs = status->fontMetrics().boundingRect(status->contentsRect(), Qt::TextWordWrap,
                                                            status->text());
-    QVERIFY2(needs.width() <= status->width() && needs.height() <= status->height(), qPrintable(QStringLiteral("%1x%2 in %3x%4: %5").arg(needs.width()).arg(needs.height()).arg(status->width()).arg(status->height()).arg(status->text())));
+    QVERIFY2(needs.width() <= status->width() && needs.height() <= status->height(),
+             qPrintable(QStringLiteral("%1x%2 in %3x%4: %5")
+                            .arg(needs.width())
+                            .arg(needs.height())
+                            .arg(status->width())
+                            .arg(status->height())
+                            .arg(status->text())));
 }
 
 // The band lies on the executed line of the listing, and the canvas marks the pair compared.

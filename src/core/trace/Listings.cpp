@@ -6,11 +6,16 @@ namespace {
 constexpr Ink F = Ink::Flow;
 constexpr Ink A = Ink::Assignment;
 
-// The minimum or maximum search: `name` is min or max.
-std::vector<ListingLine> searchLines(const QString &name, Compare compare) {
+// "For v = 1 To n".
+QString loop(char v, int n) {
+    return QStringLiteral("For %1 = 1 To %2").arg(QLatin1Char(v)).arg(n);
+}
+
+// The minimum or maximum search over `count` values: `name` is min or max.
+std::vector<ListingLine> searchLines(const QString &name, Compare compare, int count) {
     return {
         {Line::TakeFirst, A, false, name + QStringLiteral(" = a(1)")},
-        {Line::ForI, F, false, QStringLiteral("For i = 1 To 10")},
+        {Line::ForI, F, false, loop('i', count)},
         {Line::If, F, false,
          QStringLiteral("If a(i) %1 %2 Then").arg(QLatin1String(symbol(compare)), name)},
         {Line::TakeValue, A, true, name + QStringLiteral(" = a(i)")},
@@ -23,12 +28,12 @@ std::vector<ListingLine> searchLines(const QString &name, Compare compare) {
     };
 }
 
-// The bubble sort: >= sorts ascending, <= descending.
-std::vector<ListingLine> sortLines(Compare compare) {
+// The bubble sort of `count` values: >= sorts ascending, <= descending.
+std::vector<ListingLine> sortLines(Compare compare, int count) {
     return {
         {Line::KeepFirst, A, false, QStringLiteral("r = a(1)")},
-        {Line::ForJ, F, false, QStringLiteral("For j = 1 To 9")},
-        {Line::ForI, F, false, QStringLiteral("For i = 1 To 9")},
+        {Line::ForJ, F, false, loop('j', count - 1)},
+        {Line::ForI, F, false, loop('i', count - 1)},
         {Line::If, F, false,
          QStringLiteral("If a(i) %1 a(i + 1) Then").arg(QLatin1String(symbol(compare)))},
         {Line::Keep, A, true, QStringLiteral("r = a(i)")},
@@ -38,19 +43,31 @@ std::vector<ListingLine> sortLines(Compare compare) {
         {Line::NextI, F, false, QStringLiteral("Next i")},
         {Line::NextJ, F, false, QStringLiteral("Next j")},
         {Line::PrintEmpty, F, false, QStringLiteral("Print")},
-        {Line::ForList, F, false, QStringLiteral("For i = 1 To 10")},
+        {Line::ForList, F, false, loop('i', count)},
         {Line::PrintValue, F, false, QStringLiteral("Print a(i);")},
         {Line::NextList, F, false, QStringLiteral("Next i")},
     };
 }
 
 Listing search(int number, Algorithm algorithm, Compare compare, const char *file, int height,
-               const char *name) {
-    return {number, algorithm, compare, file, height, searchLines(QLatin1String(name), compare)};
+               const char *name, int count) {
+    return {number, algorithm, compare,
+            file,   height,    searchLines(QLatin1String(name), compare, count)};
 }
 
-Listing sort(int number, Algorithm algorithm, Compare compare, const char *file, int height) {
-    return {number, algorithm, compare, file, height, sortLines(compare)};
+Listing sort(int number, Algorithm algorithm, Compare compare, const char *file, int height,
+             int count) {
+    return {number, algorithm, compare, file, height, sortLines(compare, count)};
+}
+
+// The four listings over `count` values: the pictures' 10, or the grid's 100.
+std::vector<Listing> listings(int count) {
+    return {
+        search(1, Algorithm::SearchMin, Compare::LessEqual, "help1.png", 259, "min", count),
+        search(2, Algorithm::SearchMax, Compare::GreaterEqual, "help2.png", 259, "max", count),
+        sort(3, Algorithm::SortUp, Compare::GreaterEqual, "help3.png", 351, count),
+        sort(4, Algorithm::SortDown, Compare::LessEqual, "help4.png", 347, count),
+    };
 }
 
 }  // namespace
@@ -98,15 +115,10 @@ QRectF Listing::textBox(int index) const {
     return QRectF(x, top() + index * kLinePitch, kPictureWidth - x, kLinePitch);
 }
 
-const Listing &listing(int number) {
-    static const Listing table[kCount] = {
-        search(1, Algorithm::SearchMin, Compare::LessEqual, "help1.png", 259, "min"),
-        search(2, Algorithm::SearchMax, Compare::GreaterEqual, "help2.png", 259, "max"),
-        sort(3, Algorithm::SortUp, Compare::GreaterEqual, "help3.png", 351),
-        sort(4, Algorithm::SortDown, Compare::LessEqual, "help4.png", 347),
-    };
+const Listing &listing(int number, int count) {
+    static const std::vector<Listing> line = listings(kLineCount), grid = listings(kGridCount);
     Q_ASSERT(number >= 1 && number <= kCount);
-    return table[number - 1];
+    return (count == kGridCount ? grid : line)[size_t(number - 1)];
 }
 
 }  // namespace listings

@@ -110,7 +110,10 @@ struct Listing {
     QRectF textBox(int index) const;
 };
 
-// Listing 1..4: the minimum search, the maximum search, the ascending and descending sorts.
-const Listing &listing(int number);
+// Listing 1..4: the minimum search, the maximum search, the ascending and descending sorts,
+// as the pictures print them for ten values; with count 100, as they run on the grid's 100
+// storage positions (To 100 and To 99 in place of To 10 and To 9).
+constexpr int kLineCount = 10, kGridCount = 100;
+const Listing &listing(int number, int count = kLineCount);
 
 }  // namespace listings

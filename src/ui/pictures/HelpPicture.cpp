@@ -100,11 +100,11 @@ QImage drawPicture(const Listing &pic, const QFont &font, unsigned seed, qreal s
 
 }  // namespace
 
-QImage drawHelpPicture(const listings::Listing &pic, qreal scale) {
+QImage drawHelpPicture(const listings::Listing &pic, qreal scale, bool anyFamily) {
     QFont font(QStringLiteral("PT Sans"));
     font.setPixelSize(kFontPixels);
     font.setHintingPreference(QFont::PreferNoHinting);
-    if (QFontInfo(font).family() != QStringLiteral("PT Sans")) return QImage();
+    if (!anyFamily && QFontInfo(font).family() != QStringLiteral("PT Sans")) return QImage();
     // The same wobble for a listing on every run and at every scale.
     return drawPicture(pic, font, 7u + unsigned(pic.number - 1) * 31u, scale);
 }

@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <cmath>
 
+#include "pictures/HelpPicture.h"
 #include "trace/Listings.h"
 
 namespace {
@@ -30,12 +31,16 @@ bool LineBand::setOpaque(bool opaque) {
     return true;
 }
 
-void LineBand::setLine(int listing, int index) {
-    if (listing == listing_ && index == index_) return;
+void LineBand::setLine(int listing, int index, int count) {
+    if (listing == listing_ && index == index_ && count == count_) return;
     const QRect was = stripOf(index_);
-    if (listing != listing_) forget();
+    if (listing != listing_ || count != count_) {
+        forget();
+        if (count != count_) update();  // the picture beneath changes whole
+    }
     listing_ = listing;
     index_ = index;
+    count_ = count;
     // Opaque or not, the whole band repaints once: beneath it too when it stops being opaque.
     if (setOpaque(copied()))
         update();
@@ -55,9 +60,11 @@ bool LineBand::copied() {
 }
 
 std::optional<LineBand::Copied> LineBand::copyable() const {
-    if (plain_ || listing_ < 1 || index_ < 0 || !isVisible() || !parentWidget())
-        return std::nullopt;
+    if (listing_ < 1 || index_ < 0 || !isVisible() || !parentWidget()) return std::nullopt;
     const qreal dpr = devicePixelRatioF();
+    // A picture of its own is drawn for the band, at any ratio, plain or not.
+    if (ownPicture()) return Copied{size(), dpr, QImage::Format_ARGB32_Premultiplied};
+    if (plain_) return std::nullopt;
     QBackingStore *store = window()->backingStore();
     QPaintDevice *device = store ? store->paintDevice() : nullptr;
     if (dpr != std::round(dpr) || !device || device->devType() != QInternal::Image)
@@ -80,6 +87,18 @@ std::optional<LineBand::Copied> LineBand::copyable() const {
 void LineBand::takeCopy(const Copied &what) {
     forget();
     copied_ = what;
+    if (ownPicture()) {
+        const listings::Listing &own = listings::listing(listing_, count_);
+        QImage drawn = drawHelpPicture(own, what.dpr, true);
+        beneath_ = QImage(what.size * what.dpr, what.format);
+        beneath_.setDevicePixelRatio(what.dpr);
+        beneath_.fill(Qt::white);
+        QPainter p(&beneath_);
+        p.drawImage(QPoint(0, 0), drawn);
+        p.end();
+        lit_.assign(own.lines.size(), QImage());
+        return;
+    }
     auto drawn = [&](Qt::GlobalColor ground) {
         QImage image(what.size * what.dpr, what.format);
         image.setDevicePixelRatio(what.dpr);

@@ -15,10 +15,14 @@
 #include <optional>
 #include <vector>
 
+#include "trace/Listings.h"
+
 class LineBand : public QWidget {
 public:
     explicit LineBand(QWidget *parent);
-    void setLine(int listing, int index);  // index 0-based
+    // The line `index` (0-based) of the listing run on `count` values: on the grid's 100 the
+    // band shows that listing's own picture, with the grid's bounds, beneath it.
+    void setLine(int listing, int index, int count = listings::kLineCount);
     int line() const { return index_; }
     // Plain, the band keeps no copy and is always drawn over the picture: what the copies
     // must look like.
@@ -47,8 +51,11 @@ private:
     void drawBand(QPainter &p, int index) const;
     bool setOpaque(bool opaque);  // true when that changed
 
+    bool ownPicture() const { return count_ != listings::kLineCount; }
+
     int listing_ = 0;
     int index_ = -1;
+    int count_ = listings::kLineCount;
     bool plain_ = false;
     std::optional<Copied> copied_;  // what beneath_ and lit_ were taken for
     QImage beneath_;                // the picture under the band; null when it shows through

@@ -314,7 +314,7 @@ void TracePlayer::showPlayback() {
     const trace::Scene scene = trace::sceneOf(*currentTrace(), *cursor());
     status_->setText(scene.status + QStringLiteral("   ") + scene.variables);
     setNarration(scene.narration);
-    band_->setLine(scene.listing, scene.line);
+    band_->setLine(scene.listing, scene.line, scene.count);
     view_->showScene(scene);
 }
 
