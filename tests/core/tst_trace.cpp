@@ -463,9 +463,31 @@ void tst_trace::narration_data() {
         << 4 << v << 1 << If << "Сравниваем a(1) = 1 и a(2) = 2: 1 <= 2, меняем местами";
     QTest::newRow("the second half of an exchange")
         << 3 << v << 1 << int(Line::MoveUp) << "a(4) = r = 25: обмен сделан";
-    QTest::newRow("the end of the first pass") << 3 << v << 1 << int(Line::NextJ)
-                                               << "Проход 1 закончен: в конце массива на своих "
-                                                  "местах уже 1 элемент. Следующий проход: j = 2";
+    QTest::newRow("the end of the first pass")
+        << 3 << v << 1 << int(Line::NextJ)
+        << "Проход 1 закончен: в конце массива уже 1 элемент стоит на своём месте. Следующий "
+           "проход: j = 2";
+    QTest::newRow("the end of the second pass")
+        << 3 << v << 2 << int(Line::NextJ)
+        << "Проход 2 закончен: в конце массива уже 2 элемента стоят на своих местах. Следующий "
+           "проход: j = 3";
+    QTest::newRow("min: a(1) compared with itself")
+        << 1 << v << 1 << If
+        << "Сравниваем a(1) = 1 с самим собой (min = a(1)): 1 <= 1 верно, строка min = a(i) "
+           "выполнится, но значение не изменится";
+    QTest::newRow("min: the first value taken again")
+        << 1 << v << 1 << int(Line::TakeValue)
+        << "min = a(1) = 1: значение то же, запоминаем этот элемент";
+    QTest::newRow("min: a new value taken")
+        << 1 << v << 2 << int(Line::TakeValue) << "Новое значение: min = a(7) = 0";
+    QTest::newRow("min: the last line")
+        << 1 << v << 1 << int(Line::Black) << "Цвет текста снова чёрный. Программа закончена.";
+    QTest::newRow("ascending: the last line")
+        << 3 << v << 10 << int(Line::NextList) << "Массив напечатан. Программа закончена.";
+    QTest::newRow("grid: the pair by row and column")
+        << 3 << filled(kGridCells, 7) << 85 << If
+        << "Сравниваем a(85) (строка 9, столбец 5) = 7 и a(86) (строка 9, столбец 6) = 7: "
+           "7 >= 7, меняем местами";
     QTest::newRow("min: a new minimum")
         << 1 << v << 8 << If << "Сравниваем a(8) = -4 и min = 0: -4 <= 0, запоминаем a(8)";
     QTest::newRow("max: not greater")
@@ -490,7 +512,9 @@ void tst_trace::narration() {
         if (int(c.step().line) == line && ++seen == nth) break;
         QVERIFY(c.index() < t.size() - 1);
     }
-    QTEST(trace::narrate(t, c.index(), c.values()), "said");
+    const QString said = trace::narrate(t, c.index(), c.values());
+    QVERIFY2(!said.contains(QStringLiteral(" = ")), "an assignment may break across lines");
+    QTEST(QString(said).replace(QChar(0xA0), QLatin1Char(' ')), "said");
 }
 
 // What the last step adds: the counts of the whole run and what its comparison means.
@@ -508,13 +532,14 @@ void tst_trace::summaries_data() {
         << "Сравнений всегда 9 × 9 = 81, какими бы ни были числа. Обменов: 49, из них обменов "
            "равных чисел: 34 — знак <= меняет местами и равные.";
     QTest::newRow("min") << 1 << fromList({1, 2, 25, 17, 5, 9, 0, -4, 8, 3})
-                         << "Сравнений всегда 10, по одному на элемент. min получал новое значение "
-                            "3 раза; знак <= берёт и равные, поэтому из равных запоминается "
-                            "последний: n = 8.";
+                         << "Сравнений всегда 10, по одному на элемент. Строка min = a(i) "
+                            "выполнена 3 раза, считая первое сравнение a(1) с самим собой; знак "
+                            "<= берёт и равные, поэтому из равных запоминается последний: n = 8.";
     QTest::newRow("max of all equal")
         << 2 << filled(kLineLength, 4)
-        << "Сравнений всегда 10, по одному на элемент. max получал новое значение 10 раз; знак "
-           ">= берёт и равные, поэтому из равных запоминается последний: n = 10.";
+        << "Сравнений всегда 10, по одному на элемент. Строка max = a(i) выполнена 10 раз, "
+           "считая первое сравнение a(1) с самим собой; знак >= берёт и равные, поэтому из "
+           "равных запоминается последний: n = 10.";
 }
 
 void tst_trace::summaries() {

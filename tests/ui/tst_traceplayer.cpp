@@ -410,7 +410,7 @@ void tst_traceplayer::bandAndMarksShowTheStep() {
     for (int n = 0; n < 20 && p->line() != table.indexOf(listings::Line::If) + 1; ++n)
         click(form, "TraceStep");
     QCOMPARE(p->line(), 4);
-    QCOMPARE(p->narration(),
+    QCOMPARE(p->narration().replace(QChar(0xA0), QLatin1Char(' ')),
              QStringLiteral("Сравниваем a(1) = 1 и a(2) = 2: неверно, что 1 >= 2, не меняем"));
 
     const QImage listing = form.Image3->grab().toImage().scaled(form.Image3->size());

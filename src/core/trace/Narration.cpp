@@ -25,7 +25,14 @@ QString comparison(const Trace &t) {
     return QString::fromLatin1(listings::symbol(t.description().compare));
 }
 
-QString searchStep(const Trace &t, const Step &s, const float *a) {
+// A grid position's row and column as well; nothing on the line.
+QString cell(const Trace &t, int p) {
+    if (t.count() != listings::kGridCount || p < 1) return QString();
+    return text(Text::TraceCell).arg((p - 1) / 10 + 1).arg((p - 1) % 10 + 1);
+}
+
+QString searchStep(const Trace &t, int k, const float *a) {
+    const Step &s = t.step(k);
     const QString name = extremeName(t);
     switch (s.line) {
         case Line::TakeFirst:
@@ -33,12 +40,19 @@ QString searchStep(const Trace &t, const Step &s, const float *a) {
         case Line::ForI:
             return text(Text::TraceForI);
         case Line::If:
+            // min = a(1) already: the first comparison is of a(1) with itself.
+            if (s.i == 1 && !t.description().fromZero)
+                return text(Text::TraceSearchIfFirst).arg(number(a[1]), name, comparison(t));
             return text(s.held ? Text::TraceSearchIfYes : Text::TraceSearchIfNo)
-                .arg(QString::number(s.i), number(a[s.i]), name, number(s.variable), comparison(t));
+                .arg(QString::number(s.i), number(a[s.i]), name, number(s.variable), comparison(t),
+                     cell(t, s.i));
         case Line::TakeValue:
-            return text(Text::TraceTakeValue).arg(name, QString::number(s.i), number(s.variable));
+            // The If before it holds the value it had.
+            return text(t.step(k - 1).variable == s.variable ? Text::TraceTakeSame
+                                                             : Text::TraceTakeValue)
+                .arg(name, QString::number(s.i), number(s.variable));
         case Line::TakePosition:
-            return text(Text::TraceTakePosition).arg(s.n);
+            return text(Text::TraceTakePosition).arg(QString::number(s.n), cell(t, s.n));
         case Line::EndIf:
             return text(Text::TraceEndIf);
         case Line::NextI:
@@ -47,7 +61,8 @@ QString searchStep(const Trace &t, const Step &s, const float *a) {
         case Line::Red:
             return text(Text::TraceRed);
         case Line::PrintResult:
-            return text(Text::TracePrintResult).arg(name, number(s.variable), QString::number(s.n));
+            return text(Text::TracePrintResult)
+                .arg(name, number(s.variable), QString::number(s.n), cell(t, s.n));
         case Line::Black:
             return text(Text::TraceBlack);
         default:
@@ -55,7 +70,8 @@ QString searchStep(const Trace &t, const Step &s, const float *a) {
     }
 }
 
-QString sortStep(const Trace &t, const Step &s, const float *a) {
+QString sortStep(const Trace &t, int k, const float *a) {
+    const Step &s = t.step(k);
     const int last = t.count() - 1;
     switch (s.line) {
         case Line::KeepFirst:
@@ -67,7 +83,7 @@ QString sortStep(const Trace &t, const Step &s, const float *a) {
         case Line::If:
             return text(s.held ? Text::TraceSortIfYes : Text::TraceSortIfNo)
                 .arg(QString::number(s.i), number(a[s.i]), QString::number(s.i + 1),
-                     number(a[s.i + 1]), comparison(t));
+                     number(a[s.i + 1]), comparison(t), cell(t, s.i), cell(t, s.i + 1));
         case Line::Keep:
             return text(Text::TraceKeep).arg(QString::number(s.i), number(s.variable));
         case Line::MoveDown:
@@ -112,8 +128,9 @@ QString pluralWord(int n, const char *forms) {
 }
 
 QString narrate(const Trace &trace, int k, const float *values) {
-    const Step &s = trace.step(k);
-    return isSort(trace) ? sortStep(trace, s, values) : searchStep(trace, s, values);
+    QString said = isSort(trace) ? sortStep(trace, k, values) : searchStep(trace, k, values);
+    // An assignment is never broken across lines: "j = 16" stays whole.
+    return said.replace(QStringLiteral(" = "), QStringLiteral("\u00A0=\u00A0"));
 }
 
 QString variables(const Trace &trace, int k) {
@@ -139,7 +156,8 @@ QString counts(const Trace &trace, int k) {
     const Step &s = trace.step(k);
     if (isSort(trace)) return text(Text::TraceSortCounts).arg(s.comparisons).arg(s.swaps);
     return text(Text::TraceSearchCounts)
-        .arg(QString::number(s.comparisons), extremeName(trace), QString::number(s.updates));
+        .arg(QString::number(s.comparisons), extremeName(trace), QString::number(s.updates),
+             pluralWord(s.updates, Text::TraceTimesWords));
 }
 
 QString summary(const Trace &trace) {
