@@ -2,14 +2,15 @@
 // targets when an array is made; four buttons search on demand and show the result.
 
 #include "canvas/Colour.h"
+#include "form/Design.h"
 #include "form/Fonts.h"
 #include "form/Form1.h"
 #include "form/Texts.h"
 
+// One row per search button; the button's design row says which array it searches.
 struct SearchRow {
-    bool grid;
+    QPushButton *Form1::*button;
     Extreme extreme;
-    const char *hint;
     const char *consoleLabel;
     void (Form1::*marker)();
     const char *status;
@@ -18,19 +19,25 @@ struct SearchRow {
 namespace {
 // clang-format off
 const SearchRow kSearchRows[] = {
-    {false, Extreme::Min, Text::MakeArray1, Text::MinIs,     &Form1::sort1, Text::Array1MinFound},  // Command4
-    {false, Extreme::Max, Text::MakeArray1, Text::MaxIs,     &Form1::sort1, Text::Array1MaxFound},  // Command5
-    {true,  Extreme::Min, Text::MakeArray2, Text::MinIs,     &Form1::sort2, Text::Array2MinFound},  // Command9
-    {true,  Extreme::Max, Text::MakeArray2, Text::GridMaxIs, &Form1::sort2, Text::Array2MaxFound},  // Command10
+    {&Form1::Command4,  Extreme::Min, Text::MinIs,     &Form1::sort1, Text::Array1MinFound},
+    {&Form1::Command5,  Extreme::Max, Text::MaxIs,     &Form1::sort1, Text::Array1MaxFound},
+    {&Form1::Command9,  Extreme::Min, Text::MinIs,     &Form1::sort2, Text::Array2MinFound},
+    {&Form1::Command10, Extreme::Max, Text::GridMaxIs, &Form1::sort2, Text::Array2MaxFound},
 };
 // clang-format on
 constexpr double kResultFontPoints = 14;
+
+const SearchRow &searchRowOf(QPushButton *Form1::*button) {
+    for (const SearchRow &row : kSearchRows)
+        if (row.button == button) return row;
+    Q_UNREACHABLE();
+}
 }  // namespace
 
-void Form1::on_Command4_clicked() { search(kSearchRows[0]); }
-void Form1::on_Command5_clicked() { search(kSearchRows[1]); }
-void Form1::on_Command9_clicked() { search(kSearchRows[2]); }
-void Form1::on_Command10_clicked() { search(kSearchRows[3]); }
+void Form1::on_Command4_clicked() { search(searchRowOf(&Form1::Command4)); }
+void Form1::on_Command5_clicked() { search(searchRowOf(&Form1::Command5)); }
+void Form1::on_Command9_clicked() { search(searchRowOf(&Form1::Command9)); }
+void Form1::on_Command10_clicked() { search(searchRowOf(&Form1::Command10)); }
 
 namespace {
 // The scan over the current array; the found value and position go to the Workbench.
@@ -68,13 +75,15 @@ void Form1::мин() { rememberExtreme(*this, Extreme::Min); }
 void Form1::макс() { rememberExtreme(*this, Extreme::Max); }
 
 void Form1::search(const SearchRow &row) {
-    if (!(row.grid ? wb.Array2Active : wb.Array1Active)) {
-        Label1->setText(QString::fromUtf8(row.hint));
+    const Works works = designOf(row.button).works;
+    const bool grid = works == Works::Grid;
+    if (!(grid ? wb.Array2Active : wb.Array1Active)) {
+        Label1->setText(QString::fromUtf8(makeArrayHint(works)));
         return;
     }
     setMarks(wb, row.extreme);
-    if (row.grid) FlattenGrid(wb);
-    scanInto(wb, row.extreme, row.grid, nullptr);
+    if (grid) FlattenGrid(wb);
+    scanInto(wb, row.extreme, grid, nullptr);
     console.setColour(colourFromNumber(kRed));
     console.setFontSize(kResultFontPoints);
     console.write(QString::fromUtf8(row.consoleLabel));

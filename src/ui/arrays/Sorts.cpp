@@ -2,41 +2,50 @@
 // listing of the values and the replot.
 
 #include "arrays/Listing.h"
+#include "form/Design.h"
 #include "form/Form1.h"
 #include "form/Texts.h"
 
+// One row per sort button; the button's design row says which array it sorts.
 struct SortRow {
-    bool grid;
+    QPushButton *Form1::*button;
     Order order;
-    const char *hint;
     const char *status;
 };
 
 namespace {
 const SortRow kSortRows[] = {
-    {false, Order::Ascending, Text::MakeArray1, Text::Array1SortedUp},     // Command11
-    {false, Order::Descending, Text::MakeArray1, Text::Array1SortedDown},  // Command14
-    {true, Order::Ascending, Text::MakeArray2, Text::Array2SortedUp},      // Command13
-    {true, Order::Descending, Text::MakeArray2, Text::Array2SortedDown},   // Command12
+    {&Form1::Command11, Order::Ascending, Text::Array1SortedUp},
+    {&Form1::Command14, Order::Descending, Text::Array1SortedDown},
+    {&Form1::Command13, Order::Ascending, Text::Array2SortedUp},
+    {&Form1::Command12, Order::Descending, Text::Array2SortedDown},
 };
 constexpr int kLinePasses = 9;
 constexpr int kGridPasses = 1000;
+
+const SortRow &sortRowOf(QPushButton *Form1::*button) {
+    for (const SortRow &row : kSortRows)
+        if (row.button == button) return row;
+    Q_UNREACHABLE();
+}
 }  // namespace
 
-void Form1::on_Command11_clicked() { sortArray(kSortRows[0]); }
-void Form1::on_Command14_clicked() { sortArray(kSortRows[1]); }
-void Form1::on_Command13_clicked() { sortArray(kSortRows[2]); }
-void Form1::on_Command12_clicked() { sortArray(kSortRows[3]); }
+void Form1::on_Command11_clicked() { sortArray(sortRowOf(&Form1::Command11)); }
+void Form1::on_Command14_clicked() { sortArray(sortRowOf(&Form1::Command14)); }
+void Form1::on_Command13_clicked() { sortArray(sortRowOf(&Form1::Command13)); }
+void Form1::on_Command12_clicked() { sortArray(sortRowOf(&Form1::Command12)); }
 
 void Form1::sortArray(const SortRow &row) {
-    if (!(row.grid ? wb.Array2Active : wb.Array1Active)) {
-        Label1->setText(QString::fromUtf8(row.hint));
+    const Works works = designOf(row.button).works;
+    const bool grid = works == Works::Grid;
+    if (!(grid ? wb.Array2Active : wb.Array1Active)) {
+        Label1->setText(QString::fromUtf8(makeArrayHint(works)));
         return;
     }
     const SortPress press = countSortPress(wb.SortPresses);
     wb.SortPresses = press.presses;
     if (press.clearConsole) console.ClearConsole();
-    if (row.grid) {
+    if (grid) {
         FlattenGrid(wb);
         bubbleSort(wb.Array1, kGridCells, row.order, kGridPasses, wb.SwapTemp);
         UnflattenGrid(wb);
@@ -48,7 +57,7 @@ void Form1::sortArray(const SortRow &row) {
         listArray();
     }
     Label1->setText(QString::fromUtf8(row.status));
-    if (row.grid)
+    if (grid)
         Graf();
     else
         График1();

@@ -91,3 +91,15 @@ static_assert(everyMemberFitsItsKind(), "a control's member does not hold its ki
 QWidget *controlOf(const Form1 &form, const ControlDesign &row) {
     return std::visit([&form](auto member) -> QWidget * { return form.*member; }, row.member);
 }
+
+const ControlDesign &designOf(QPushButton *Form1::*button) {
+    for (const ControlDesign &d : kControlDesign)
+        if (const auto *member = std::get_if<MemberOf<QPushButton>>(&d.member);
+            member && *member == button)
+            return d;
+    Q_UNREACHABLE();
+}
+
+const char *makeArrayHint(Works works) {
+    return works == Works::Grid ? Text::MakeArray2 : Text::MakeArray1;
+}

@@ -78,3 +78,8 @@ extern const int kControlCount;
 class QWidget;
 // The control a row describes, in that window.
 QWidget *controlOf(const Form1 &form, const ControlDesign &row);
+// The row of a button; the search and sort tables name their buttons and read here which
+// array each works on.
+const ControlDesign &designOf(QPushButton *Form1::*button);
+// The hint when the array a control works on does not exist.
+const char *makeArrayHint(Works works);
