@@ -6,6 +6,11 @@
 // handler named after its control and event -> the shared routines (Оси, Graf, мин, ...) ->
 // the Workbench fields and the canvas and console operations -> Qt paints.
 //
+// The window's files are in src/ui, the core's in src/core, each tree its library's only
+// include root. One row per control (form/Design.cpp) carries its design values, handler,
+// anchors, screen readers' description, the array it works on and whether it ends a trace;
+// the event table, the layout, the descriptions and the search and sort tables read it.
+//
 // Under the window lies the core library (arraylab_core, Qt Core only, no widget): the
 // Workbench and its storage order (arrays/StoredArray.h), the generator, the listing table
 // and the listings' one body (trace/Body.h), which scanExtreme and bubbleSort run for the
@@ -147,10 +152,12 @@ public:
     // the painter for the checks. Оси draws its axes through drawKeptPicture.
     Canvas *Picture1 = nullptr;
 
-    // ---- trace/: the step player (TracePlayer.cpp, TraceOverlays.cpp) ----
-    // Under the help listing on show; runs it step by step on a copy of the current array,
-    // with overlays on the listing and the canvas. It reads the Workbench and writes nothing.
-    // Made when a listing is first shown: null until then.
+    // ---- trace/: the step player (TracePlayer.cpp, TraceView.cpp, LineBand.cpp) ----
+    // Under the help listing on show; runs it step by step on a copy of the current array.
+    // The playing is the core's trace::Playback and each step's marks its trace::Scene; the
+    // panel pushes the scene to its view over the canvas and its band over the listing. It
+    // reads the current array through storedArray and writes nothing of the window's. Made
+    // when a listing is first shown: null until then; endTrace ends a running trace.
     TracePlayer *tracePlayer = nullptr;
 
 protected:
