@@ -6,6 +6,7 @@
 //
 // Usage: arraylab_places [WIDTH HEIGHT]   (the inner size in pixels; default the design size)
 //        arraylab_places fit
+//        arraylab_places design   (the window's inner size at design, "WIDTH HEIGHT")
 //
 // "fit" starts the window as the program does, on the screen the platform gives (an offscreen
 // screen of a school's size, QT_QPA_PLATFORM=offscreen:configfile=…, and QT_SCALE_FACTOR), at
@@ -148,6 +149,10 @@ int fit(int &argc, char **argv) {
 }  // namespace
 
 int main(int argc, char **argv) {
+    if (argc == 2 && QByteArrayView(argv[1]) == "design") {
+        std::printf("%d %d\n", twipsToPixels(kDesignInnerWidth), twipsToPixels(kDesignInnerHeight));
+        return 0;
+    }
     if (argc == 2 && QByteArrayView(argv[1]) == "fit") {
         // On the platform the environment names, which must be offscreen.
         if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("offscreen"))) {
