@@ -83,14 +83,7 @@ QString cut(const Form1 &form, const QWidget *w, int designWidth) {
 
 // The checks of "fit": the program's own start on this platform's screen.
 int fit(int &argc, char **argv) {
-    std::vector<char *> again(argv, argv + argc + 1);
-    int againCount = argc;
-    auto app = std::make_unique<QApplication>(argc, argv);
-    if (const qreal factor = fittingScaleFactor(); factor > 0) {
-        app.reset();
-        qputenv("QT_SCALE_FACTOR", QByteArray::number(factor, 'g', 8));
-        app = std::make_unique<QApplication>(againCount, again.data());
-    }
+    const auto app = makeFittingApplication(argc, argv);
     Form1 form, design;
     form.show();
     design.show();

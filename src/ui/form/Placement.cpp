@@ -1,9 +1,10 @@
 #include "form/Placement.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "form/Design.h"
 
@@ -51,4 +52,20 @@ qreal fittingScaleFactor() {
     double factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&known);
     if (!known || factor <= 0) factor = 1;
     return factor * fit / ratio;
+}
+
+std::unique_ptr<QApplication> makeFittingApplication(int &argc, char **argv) {
+    // Qt takes its own options out of argv; the application made again needs them once more,
+    // and keeps them as long as it lives.
+    static std::vector<char *> again;
+    static int againCount = 0;
+    again.assign(argv, argv + argc + 1);
+    againCount = argc;
+    auto app = std::make_unique<QApplication>(argc, argv);
+    if (const qreal factor = fittingScaleFactor(); factor > 0) {
+        app.reset();
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(factor, 'g', 8));
+        app = std::make_unique<QApplication>(againCount, again.data());
+    }
+    return app;
 }

@@ -11,6 +11,9 @@
 #include <QMargins>
 #include <QRect>
 #include <QSize>
+#include <memory>
+
+class QApplication;
 
 QRect keptOnScreen(QRect window, QRect available);
 
@@ -28,3 +31,8 @@ QMargins frameAllowance(qreal ratio);
 // would draw the designed window whole on the screen it opens on, or 0 where the present one
 // does.
 qreal fittingScaleFactor();
+
+// Makes the application, and makes it again at the factor that fits where the screen cannot
+// hold the designed window (Qt takes a scale factor only as an application starts). As for
+// any QApplication, argc and argv outlive it.
+std::unique_ptr<QApplication> makeFittingApplication(int &argc, char **argv);
