@@ -156,6 +156,30 @@ if [ -n "$dialog" ]; then
   check "and not the first one" at_most "$gain_first" $((gain_last / 3))
 fi
 
+# A school laptop's 1366 x 768 screen at 175 %: the designed window does not fit at that
+# scale, so the program starts at a smaller one and draws the whole window in its designed
+# proportions; the buttons work at their places as ever.
+x_stop
+x_start "$tmp" 1366x768x24
+QT_SCALE_FACTOR=1.75 x_launch "$tmp/prefix/bin/arraylab"
+read -r win_x win_y win_w win_h < <(xdotool getwindowgeometry --shell "$WID" | awk -F= '
+  $1 == "X" { x = $2 } $1 == "Y" { y = $2 } $1 == "WIDTH" { w = $2 } $1 == "HEIGHT" { h = $2 }
+  END { print x, y, w, h }')
+measured="$win_w x $win_h at $win_x, $win_y"
+check "on 1366 x 768 at 175 % the whole window is on the screen" \
+  test "$win_x" -ge 0 -a "$win_y" -ge 0 -a $((win_x + win_w)) -le 1366 -a $((win_y + win_h)) -le 768
+read -r design_w design_h < <("$X_PLACES" design)
+measured="$win_w x $win_h against the design's $design_w x $design_h"
+check "drawn smaller, in the designed proportions" \
+  test $((win_w * design_h / design_w - win_h)) -ge -2 -a $((win_w * design_h / design_w - win_h)) -le 2 \
+  -a "$win_w" -lt $((design_w * 175 / 100))
+X_SCALE=$(awk -v w="$win_w" -v d="$design_w" 'BEGIN { printf "%g", w / d }')
+x_places
+shot small
+x_click Command1 && shot small1
+check "Массив1 plots its dots there" \
+  at_least "$(x_diff "$tmp/small.png" "$tmp/small1.png" "$(x_rect Picture1)")" 80
+
 keep=${E2E_KEEP:-}
 [ "$failures" -ne 0 ] && [ -z "$keep" ] && keep=$(mktemp -d)
 if [ -n "$keep" ]; then

@@ -2,12 +2,15 @@
 
 #include "form/Fonts.h"
 #include "form/Form1.h"
+#include "form/Placement.h"
 
 int main(int argc, char *argv[]) {
-    QApplication app(argc, argv);
+    // On a screen too small for the designed window at its scale, the whole window is drawn
+    // smaller, at the scale factor that fits.
+    const auto app = makeFittingApplication(argc, argv);
     ensureFontSubstitutions();
-    joinDesktop(app);
+    joinDesktop(*app);
     Form1 form;
     form.show();
-    return app.exec();
+    return app->exec();
 }

@@ -5,14 +5,30 @@
 // number of the design and reads no source.
 //
 // Usage: arraylab_places [WIDTH HEIGHT]   (the inner size in pixels; default the design size)
+//        arraylab_places fit
+//        arraylab_places design   (the window's inner size at design, "WIDTH HEIGHT")
+//
+// "fit" starts the window as the program does, on the screen the platform gives (an offscreen
+// screen of a school's size, QT_QPA_PLATFORM=offscreen:configfile=…, and QT_SCALE_FACTOR), at
+// the scale that fits it, and checks what the pupil must see whole: the window on the screen,
+// no help listing over more of the canvas than at the design size, every control of the step
+// player at its full width and every text of it whole, under each listing and on either kind
+// of array. It prints what it measured, one line a check, and ends in failure if one fails.
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QSlider>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <variant>
+#include <vector>
 
 #include "form/Design.h"
 #include "form/Form1.h"
+#include "form/Placement.h"
 #include "trace/Listings.h"
 #include "trace/TracePlayer.h"
 
@@ -23,9 +39,123 @@ int pixels(const char *text) {
     const long v = std::strtol(text, &end, 10);
     return end != text && *end == '\0' && v >= 0 && v <= 100000 ? static_cast<int>(v) : -1;
 }
+
+int failures = 0;
+void check(bool ok, const QString &what) {
+    std::printf("%s  %s\n", ok ? "ok  " : "FAIL", qPrintable(what));
+    failures += !ok;
+}
+
+// How many pixels of the canvas's width the shown help listing covers.
+int listingOverCanvas(const Form1 &form, int listing) {
+    const QLabel *images[] = {form.Image1, form.Image2, form.Image3, form.Image4};
+    return images[listing - 1]->geometry().intersected(form.Picture1->geometry()).width();
+}
+
+// The step player's controls and texts, under the listing shown.
+std::vector<QWidget *> playerParts(const Form1 &form) {
+    std::vector<QWidget *> parts;
+    if (!form.tracePlayer) return parts;
+    for (QWidget *w : form.tracePlayer->findChildren<QWidget *>())
+        if (w->isVisible() && (qobject_cast<QAbstractButton *>(w) || qobject_cast<QSlider *>(w) ||
+                               qobject_cast<QLabel *>(w)))
+            parts.push_back(w);
+    return parts;
+}
+
+// Whether the whole of a control or text of the player shows, and within the window.
+QString cut(const Form1 &form, const QWidget *w, int designWidth) {
+    const QRect inWindow(w->mapTo(&form, QPoint(0, 0)), w->size());
+    if (!form.rect().contains(inWindow)) return QStringLiteral("outside the window");
+    if (w->width() < designWidth)
+        return QStringLiteral("%1 px wide, %2 at the design size").arg(w->width()).arg(designWidth);
+    if (const auto *label = qobject_cast<const QLabel *>(w); label && !label->text().isEmpty()) {
+        const bool whole = label->wordWrap()
+                               ? label->heightForWidth(label->width()) <= label->height()
+                               : label->sizeHint().width() <= label->width();
+        if (!whole) return QStringLiteral("its text cut");
+    }
+    if (const auto *button = qobject_cast<const QAbstractButton *>(w);
+        button && button->fontMetrics().horizontalAdvance(button->text()) > button->width())
+        return QStringLiteral("narrower than its caption");
+    return QString();
+}
+
+// The checks of "fit": the program's own start on this platform's screen.
+int fit(int &argc, char **argv) {
+    const auto app = makeFittingApplication(argc, argv);
+    Form1 form, design;
+    form.show();
+    design.show();
+    design.resize(twipsToPixels(kDesignInnerWidth), twipsToPixels(kDesignInnerHeight));
+    QApplication::processEvents();
+    const QScreen *screen = form.screen();
+    const QRect area = screen->availableGeometry();
+    std::printf("screen %g x %g device pixels available, pixel ratio %g\n",
+                area.width() * screen->devicePixelRatio(),
+                area.height() * screen->devicePixelRatio(), screen->devicePixelRatio());
+    check(area.contains(form.frameGeometry()),
+          QStringLiteral("the window, %1 x %2 at %3, %4, on the screen's %5 x %6")
+              .arg(form.width())
+              .arg(form.height())
+              .arg(form.x())
+              .arg(form.y())
+              .arg(area.width())
+              .arg(area.height()));
+    check(form.size() == design.size(), QStringLiteral("at its design size"));
+    for (bool grid : {false, true}) {
+        for (int listing = 1; listing <= 4; ++listing) {
+            for (Form1 *f : {&form, &design}) {
+                grid ? f->on_Command6_clicked() : f->on_Command1_clicked();
+                f->HScroll1->setValue(listing);
+                // A few steps in, where the narration says what a comparison did.
+                for (int n = 0; n < 4 && f->tracePlayer; ++n) f->tracePlayer->forward();
+            }
+            const QString where = QStringLiteral("listing %1, %2: ")
+                                      .arg(listing)
+                                      .arg(grid ? QStringLiteral("grid") : QStringLiteral("line"));
+            const int over = listingOverCanvas(form, listing);
+            const int designOver = listingOverCanvas(design, listing);
+            check(over <= designOver, where + QStringLiteral("the listing over %1 px of the "
+                                                             "canvas, %2 at the design size")
+                                                  .arg(over)
+                                                  .arg(designOver));
+            const std::vector<QWidget *> parts = playerParts(form);
+            const std::vector<QWidget *> designParts = playerParts(design);
+            check(!parts.empty() && parts.size() == designParts.size(),
+                  where + QStringLiteral("%1 controls and texts of the player").arg(parts.size()));
+            QStringList faults;
+            for (size_t n = 0; n < parts.size() && n < designParts.size(); ++n) {
+                const QString fault = cut(form, parts[n], designParts[n]->width());
+                if (!fault.isEmpty())
+                    faults << parts[n]->objectName() + QLatin1Char(' ') +
+                                  parts[n]->metaObject()->className() + QStringLiteral(": ") +
+                                  fault;
+            }
+            check(faults.isEmpty(), where + (faults.isEmpty() ? QStringLiteral("every one whole")
+                                                              : faults.join(QStringLiteral("; "))));
+        }
+    }
+    std::printf("fit: %d failed\n", failures);
+    return failures ? 1 : 0;
+}
 }  // namespace
 
 int main(int argc, char **argv) {
+    if (argc == 2 && QByteArrayView(argv[1]) == "design") {
+        std::printf("%d %d\n", twipsToPixels(kDesignInnerWidth), twipsToPixels(kDesignInnerHeight));
+        return 0;
+    }
+    if (argc == 2 && QByteArrayView(argv[1]) == "fit") {
+        // On the platform the environment names, which must be offscreen.
+        if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("offscreen"))) {
+            std::fprintf(stderr, "fit runs on the offscreen platform (QT_QPA_PLATFORM)\n");
+            return 2;
+        }
+        int qtArgc = 1;
+        char *qtArgv[] = {argv[0], nullptr};
+        return fit(qtArgc, qtArgv);
+    }
     int width = twipsToPixels(kDesignInnerWidth), height = twipsToPixels(kDesignInnerHeight);
     if (argc == 3) {
         width = pixels(argv[1]);

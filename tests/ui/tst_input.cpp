@@ -18,6 +18,7 @@
 
 #include "form/Texts.h"
 #include "input/ArrayInputDialog.h"
+#include "input/Presets.h"
 #include "support/TestSupport.h"
 #include "trace/TracePlayer.h"
 
@@ -189,6 +190,8 @@ private slots:
     void pasteOfNothingInsertsNothing_data();
     void pasteOfNothingInsertsNothing();
     void dialogIsToldToScreenReaders();
+    void readyMadeArraysAreInstalledAsTypedOnes_data();
+    void readyMadeArraysAreInstalledAsTypedOnes();
 };
 
 void TestInput::menuOpensOnlyOnTheWindowsSurface() {
@@ -634,6 +637,59 @@ void TestInput::dialogIsToldToScreenReaders() {
         d.dialog->reject();
         QCoreApplication::processEvents();
     }
+}
+
+void TestInput::readyMadeArraysAreInstalledAsTypedOnes_data() {
+    QTest::addColumn<bool>("grid");
+    QTest::addColumn<int>("entry");  // its place in the kind's submenu
+    const char *kinds[] = {"line", "grid"};
+    const char *entries[] = {Text::PresetSorted, Text::PresetReversed, Text::PresetAllEqual,
+                             Text::PresetRepeatedExtremes, Text::PresetEqualNeighbours};
+    for (bool grid : {false, true})
+        for (int n = 0; n < 5; ++n) QTest::addRow("%s, %s", kinds[grid], entries[n]) << grid << n;
+}
+
+// "Готовые массивы" ▸ a kind ▸ a shape: the values drawn for it are installed exactly as the
+// dialog's OK installs typed ones, mid lesson too, and each choice draws new values.
+void TestInput::readyMadeArraysAreInstalledAsTypedOnes() {
+    QFETCH(bool, grid);
+    QFETCH(int, entry);
+    const presets::Preset preset = presets::kPresets[entry];
+    auto pick = [&](Form1 &form) {
+        windowClick(form, bareSurface(form), Qt::RightButton);
+        QMenu *menu = shownMenu();
+        QVERIFY(menu);
+        QAction *ready = menuAction(menu, Text::MenuPresets);
+        QVERIFY(ready && ready->menu());
+        QAction *kind = menuAction(ready->menu(), grid ? Text::InputTitle2 : Text::InputTitle1);
+        QVERIFY(kind && kind->menu());
+        const QList<QAction *> shapes = kind->menu()->actions();
+        QCOMPARE(shapes.size(), 5);
+        shapes[entry]->trigger();
+        menu->close();
+        QCoreApplication::processEvents();
+    };
+    Form1 byMenu, typed;
+    for (Form1 *f : {&byMenu, &typed}) {
+        knownGenerator(*f, 21);
+        QVERIFY(showAndWait(*f));
+        midLesson(*f);
+    }
+    pick(byMenu);
+    if (QTest::currentTestFailed()) return;
+    // The twin draws the same values and installs them as the dialog does.
+    const std::vector<float> values = typed.drawPreset(grid, preset);
+    QCOMPARE(int(values.size()), grid ? kGridCells : kLineLength);
+    typed.installArray(grid, values);
+    const Whole made = Whole::of(byMenu);
+    QCOMPARE(grid ? gridInStorageOrder(made.wb) : lineValues(made.wb), values);
+    QCOMPARE(made.wb.Array2Active, grid);
+    const QStringList differences = made.differencesFrom(Whole::of(typed));
+    QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QStringLiteral(", "))));
+    QCOMPARE(canvasPicture(byMenu.Picture1), canvasPicture(typed.Picture1));
+    // Chosen again: drawn afresh.
+    pick(byMenu);
+    QVERIFY(Whole::of(byMenu).console != made.console);
 }
 
 QTEST_MAIN(TestInput)

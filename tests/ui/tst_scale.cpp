@@ -98,6 +98,40 @@ private slots:
         QCOMPARE(keptOnScreen(window, available), placed);
     }
 
+    // The scale the window starts at: the screen's own where the designed window and a
+    // desktop's frame fit, else the largest eighth that fits, never below 100 %.
+    void startScaleFitsTheScreen_data() {
+        QTest::addColumn<QSize>("area");  // available, in device pixels
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<double>("started");
+        QTest::newRow("1366 x 768 at 100 %") << QSize(1366, 768) << 1.0 << 1.0;
+        QTest::newRow("1366 x 768 at 125 %, a panel of 32") << QSize(1366, 736) << 1.25 << 1.25;
+        QTest::newRow("1366 x 768 at 175 %") << QSize(1366, 768) << 1.75 << 1.25;
+        QTest::newRow("1024 x 768 at 100 %") << QSize(1024, 768) << 1.0 << 1.0;
+        QTest::newRow("1024 x 768 at 125 %") << QSize(1024, 768) << 1.25 << 1.0;
+        QTest::newRow("1920 x 1080 at 150 %") << QSize(1920, 1080) << 1.5 << 1.5;
+        QTest::newRow("1920 x 1080 at 200 %") << QSize(1920, 1080) << 2.0 << 1.75;
+        QTest::newRow("1920 x 1080 at 200 %, a panel of 48") << QSize(1920, 1032) << 2.0 << 1.75;
+        QTest::newRow("1600 x 900 at 175 %") << QSize(1600, 900) << 1.75 << 1.5;
+        QTest::newRow("800 x 600 at 100 %: shrunk, not drawn smaller")
+            << QSize(800, 600) << 1.0 << 1.0;
+    }
+    void startScaleFitsTheScreen() {
+        QFETCH(QSize, area);
+        QFETCH(double, ratio);
+        QFETCH(double, started);
+        const QSize design(twipsToPixels(15180), twipsToPixels(8220));
+        const QMargins frame = frameAllowance(ratio);
+        QCOMPARE(fittingPixelRatio(design, frame, area, ratio), started);
+        auto fits = [&](double r) {
+            return design.width() * r + frame.left() + frame.right() <= area.width() &&
+                   design.height() * r + frame.top() + frame.bottom() <= area.height();
+        };
+        // Drawn smaller only as far as it needs: an eighth more would not fit.
+        if (started < ratio) QVERIFY(!fits(started + 0.125));
+        if (started > 1) QVERIFY(fits(started));
+    }
+
     // On this run's screen and scale the window opens within the available area, and every
     // control stands inside it.
     void theWindowOpensOnTheScreen() {

@@ -37,6 +37,9 @@ struct SearchRow;
 struct SortRow;
 struct ArrayKind;
 class TracePlayer;
+namespace presets {
+enum class Preset;
+}
 
 // form/Desktop.cpp: the menu entry's name, the window icon and Qt's texts in the system's
 // language, set once before the window is made.
@@ -127,6 +130,9 @@ public:
     void copyArray();                  // the current array on the clipboard (also Ctrl+C)
     QString arrayListing() const;      // the current array as the console lists it, or empty
     QPoint keyboardMenuPlace() const;  // where the menu opens from the keyboard
+    // "Готовые массивы": reseeds and draws a ready-made array of that kind; installs it.
+    std::vector<float> drawPreset(bool grid, presets::Preset preset);
+    void installPreset(bool grid, presets::Preset preset);
 
     // ---- state ----
     Workbench wb;

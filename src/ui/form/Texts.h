@@ -108,6 +108,13 @@ inline constexpr char MenuEnterArray1[] = "Ввести одномерный м�
 inline constexpr char MenuEnterArray2[] = "Ввести двумерный массив…";
 inline constexpr char MenuCopyArray[] = "Копировать массив";
 inline constexpr char MenuContrastColours[] = "Контрастные цвета графика";
+// Ready-made arrays, for either kind (its entry is the dialog's title for that kind).
+inline constexpr char MenuPresets[] = "Готовые массивы";
+inline constexpr char PresetSorted[] = "По возрастанию";
+inline constexpr char PresetReversed[] = "По убыванию";
+inline constexpr char PresetAllEqual[] = "Все числа равны";
+inline constexpr char PresetRepeatedExtremes[] = "Минимум и максимум повторяются";
+inline constexpr char PresetEqualNeighbours[] = "Есть равные соседи";
 inline constexpr char InputTitle1[] = "Одномерный массив";
 inline constexpr char InputTitle2[] = "Двумерный массив";
 inline constexpr char InputRule1[] =

@@ -1,5 +1,6 @@
-// The window's own menu: entering either kind of array by hand, and copying the current one
-// as the console lists it. Nothing of it shows until it is asked for.
+// The window's own menu: entering either kind of array by hand or taking a ready-made one,
+// and copying the current one as the console lists it. Nothing of it shows until it is
+// asked for.
 
 #include <QApplication>
 #include <QClipboard>
@@ -12,8 +13,23 @@
 #include "form/Form1.h"
 #include "form/Texts.h"
 #include "input/ArrayInputDialog.h"
+#include "input/Presets.h"
 #include "text/Utf8.h"
 #include "trace/TracePlayer.h"
+
+namespace {
+struct PresetEntry {
+    presets::Preset preset;
+    const char *caption;
+};
+constexpr PresetEntry kPresetEntries[] = {
+    {presets::Preset::Sorted, Text::PresetSorted},
+    {presets::Preset::Reversed, Text::PresetReversed},
+    {presets::Preset::AllEqual, Text::PresetAllEqual},
+    {presets::Preset::RepeatedExtremes, Text::PresetRepeatedExtremes},
+    {presets::Preset::EqualNeighbours, Text::PresetEqualNeighbours},
+};
+}  // namespace
 
 void Form1::contextMenuEvent(QContextMenuEvent *event) {
     // A control without a menu of its own passes its right press on to the window; only the
@@ -57,6 +73,13 @@ void Form1::on_Form1_contextMenu(QPoint globalPos) {
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addAction(text(Text::MenuEnterArray1), this, [this] { enterArray(false); });
     menu->addAction(text(Text::MenuEnterArray2), this, [this] { enterArray(true); });
+    QMenu *ready = menu->addMenu(text(Text::MenuPresets));
+    for (bool grid : {false, true}) {
+        QMenu *kind = ready->addMenu(text(grid ? Text::InputTitle2 : Text::InputTitle1));
+        for (const PresetEntry &e : kPresetEntries)
+            kind->addAction(text(e.caption), this,
+                            [this, grid, p = e.preset] { installPreset(grid, p); });
+    }
     menu->addSeparator();
     QAction *copy = menu->addAction(text(Text::MenuCopyArray), this, &Form1::copyArray);
     copy->setShortcut(QKeySequence::Copy);
@@ -81,6 +104,17 @@ void Form1::enterArray(bool grid) {
 QString Form1::arrayListing() const {
     const StoredArray a = storedArray(wb);
     return listingText(a.begin(), a.count);
+}
+
+std::vector<float> Form1::drawPreset(bool grid, presets::Preset preset) {
+    // Reseeded as the random buttons are, so a lesson's first choice differs from the last
+    // lesson's.
+    rng.reseedFromTimeOfDay();
+    return presets::make(preset, grid ? kGridCells : kLineLength, [this] { return rng.next(); });
+}
+
+void Form1::installPreset(bool grid, presets::Preset preset) {
+    installArray(grid, drawPreset(grid, preset));
 }
 
 void Form1::copyArray() {
