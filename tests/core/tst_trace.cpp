@@ -304,26 +304,29 @@ void tst_trace::narration() {
     QTEST(trace::narrate(t, c.index(), c.values()), "said");
 }
 
-// What the last step adds: the counts of the whole run and what its comparison means.
+// What the last step says: the counts of the whole run on the status line, and in the
+// summary what its comparison means.
 void tst_trace::summaries_data() {
     QTest::addColumn<int>("listing");
     QTest::addColumn<Values>("values");
+    QTest::addColumn<QString>("counted");
     QTest::addColumn<QString>("said");
     const Values ties = fromList({2, 5, 2, 7, 5, 5, 1, 7, 2, 0});
     QTest::newRow("ascending with ties")
-        << 3 << ties
+        << 3 << ties << "Сравнений: 81   Обменов: 60"
         << "Сравнений всегда 9 × 9 = 81, какими бы ни были числа. Обменов: 60, из них обменов "
            "равных чисел: 37 — знак >= меняет местами и равные.";
     QTest::newRow("descending with ties")
-        << 4 << ties
+        << 4 << ties << "Сравнений: 81   Обменов: 49"
         << "Сравнений всегда 9 × 9 = 81, какими бы ни были числа. Обменов: 49, из них обменов "
            "равных чисел: 34 — знак <= меняет местами и равные.";
     QTest::newRow("min") << 1 << fromList({1, 2, 25, 17, 5, 9, 0, -4, 8, 3})
+                         << "Сравнений: 10   Новых min: 3"
                          << "Сравнений всегда 10, по одному на элемент. min получал новое значение "
                             "3 раза; знак <= берёт и равные, поэтому из равных запоминается "
                             "последний: n = 8.";
     QTest::newRow("max of all equal")
-        << 2 << filled(kLineLength, 4)
+        << 2 << filled(kLineLength, 4) << "Сравнений: 10   Новых max: 10"
         << "Сравнений всегда 10, по одному на элемент. max получал новое значение 10 раз; знак "
            ">= берёт и равные, поэтому из равных запоминается последний: n = 10.";
 }
@@ -331,7 +334,9 @@ void tst_trace::summaries_data() {
 void tst_trace::summaries() {
     QFETCH(int, listing);
     QFETCH(Values, values);
-    QTEST(trace::summary(trace::Trace(listing, values.data(), countOf(values))), "said");
+    const trace::Trace t(listing, values.data(), countOf(values));
+    QTEST(trace::counts(t, t.size() - 1), "counted");
+    QTEST(trace::summary(t), "said");
 }
 
 void tst_trace::pluralWords_data() {

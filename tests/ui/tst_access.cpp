@@ -319,12 +319,13 @@ private slots:
                                                      Qt::Key_Left,  Qt::Key_Down,  Qt::Key_End,
                                                      Qt::Key_Right, Qt::Key_Up,    Qt::Key_Home}
                               << QList<int>{1, 2, 1, 1, 1, 10, 10, 10, 1};
-        // Down reaches the last row from the one above it, and stays there.
+        // Down reaches the last row from the one above it and stays there; Up the first.
         QTest::newRow("grid") << true
                               << QList<int>{Qt::Key_End,  Qt::Key_Up,   Qt::Key_Down, Qt::Key_Up,
                                             Qt::Key_Left, Qt::Key_Down, Qt::Key_Down, Qt::Key_Home,
-                                            Qt::Key_Up,   Qt::Key_Down, Qt::Key_Right}
-                              << QList<int>{100, 90, 100, 90, 89, 99, 99, 1, 1, 11, 12};
+                                            Qt::Key_Up,   Qt::Key_Down, Qt::Key_Up,   Qt::Key_Down,
+                                            Qt::Key_Right}
+                              << QList<int>{100, 90, 100, 90, 89, 99, 99, 1, 1, 11, 1, 11, 12};
     }
     void cursorKeysStepThroughThePoints() {
         QFETCH(bool, grid);
