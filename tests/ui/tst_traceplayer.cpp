@@ -115,6 +115,8 @@ private slots:
     void withoutAnArraySaysWhichToMake();
     void buttonsAndKeys();
     void bandAndMarksShowTheStep();
+    void marksFollowTheExchangeAndThePasses();
+    void playFromTheEndStartsAgainAtTheSpeedShown();
     void sortEndsOnTheButtonsArray_data();
     void sortEndsOnTheButtonsArray();
     void searchEndsOnTheButtonsFind_data();
@@ -273,6 +275,67 @@ void tst_traceplayer::bandAndMarksShowTheStep() {
     QVERIFY(anyNear(canvas, pixelOf(form.Picture1, -80, 2), 3, orange));    // a(2)
     QVERIFY(!anyNear(canvas, pixelOf(form.Picture1, -60, 25), 3, orange));  // a(3) is not
     QVERIFY(anyNear(canvas, pixelOf(form.Picture1, -60, 25), 3, isDark));   // but is shown
+}
+
+// Through an exchange the pair stays marked, a(i)'s letter above it and a(i + 1)'s below;
+// after a pass exactly the places it settled are shaded.
+void tst_traceplayer::marksFollowTheExchangeAndThePasses() {
+    Form1 form;
+    QVERIFY(showAndWait(form));
+    setLine(form, kLine);
+    form.HScroll1->setValue(3);
+    TracePlayer *p = playerOf(form);
+    const listings::Listing &table = listings::listing(3);
+    Canvas *c = form.Picture1;
+    auto shown = [c] { return c->grab().toImage().scaled(c->size()); };
+    auto orange = [](QColor x) {
+        return x.red() > 200 && x.green() > 90 && x.green() < 150 && x.blue() < 60;
+    };
+    // The first exchange is of a(3) = 25 and a(4) = 17; its last line has put 25 in a(4).
+    for (int n = 0; n < 60 && p->line() != table.indexOf(listings::Line::MoveUp) + 1; ++n)
+        click(form, "TraceStep");
+    QCOMPARE(p->narration(), QStringLiteral("a(4) = r = 25: обмен сделан"));
+    QImage canvas = shown();
+    const QPoint i = pixelOf(c, -60, 17), next = pixelOf(c, -40, 25);
+    QVERIFY(anyNear(canvas, i, 3, orange));
+    QVERIFY(anyNear(canvas, next, 3, orange));
+    const QRect above(-20, -30, 40, 22), below(-20, 8, 40, 22);  // around a dot, its letters'
+    QVERIFY(countIn(canvas, above.translated(i), orange) > 0);
+    QCOMPARE(countIn(canvas, below.translated(i), orange), 0);
+    QCOMPARE(countIn(canvas, above.translated(next), orange), 0);
+    QVERIFY(countIn(canvas, below.translated(next), orange) > 0);
+
+    // After the first pass the largest value stands at place 10, and only its column is shaded.
+    p->first();
+    p->toPassEnd();
+    QCOMPARE(p->line(), table.indexOf(listings::Line::NextJ) + 1);
+    canvas = shown();
+    auto shaded = [](QColor x) { return x.green() > 225 && x.red() < 225 && x.blue() < 225; };
+    QVERIFY(shaded(canvas.pixelColor(pixelOf(c, 85, -60))));
+    QVERIFY(isWhite(canvas.pixelColor(pixelOf(c, 65, -60))));
+}
+
+// Play at the last step starts again from the first, and plays as many steps a second as
+// the speed says.
+void tst_traceplayer::playFromTheEndStartsAgainAtTheSpeedShown() {
+    Form1 form;
+    QVERIFY(showAndWait(form));
+    setLine(form, kLine);
+    form.HScroll1->setValue(4);
+    TracePlayer *p = playerOf(form);
+    p->last();
+    click(form, "TracePlay");
+    QCOMPARE(p->step(), 1);
+    QVERIFY(p->playing());
+    // As many steps a second as the speed says.
+    auto *speed = p->findChild<QSlider *>(QStringLiteral("TraceSpeed"));
+    QVERIFY(speed);
+    for (int stepsPerSecond : {1, 4, 50}) {
+        speed->setValue(stepsPerSecond);
+        QCOMPARE(p->stepInterval(), 1000 / stepsPerSecond);
+    }
+    click(form, "TracePlay");
+    QVERIFY(!p->playing());
 }
 
 void tst_traceplayer::sortEndsOnTheButtonsArray_data() {

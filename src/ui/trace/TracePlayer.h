@@ -53,6 +53,7 @@ public:
     QString narration() const;
     QVariantList values() const;  // the trace's copy in storage order
     bool playing() const { return timer_.isActive(); }
+    int stepInterval() const { return timer_.interval(); }  // milliseconds from step to step
 
     // What the overlays show; null when idle.
     const trace::Trace *currentTrace() const { return trace_.get(); }
