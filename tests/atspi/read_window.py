@@ -239,6 +239,14 @@ def main():
                 v.startswith(("Сначала", "Начинаем"))]
     print(f"narration events: {narrated}")
     check("each step is narrated by a name change", len(narrated) >= 2)
+    # One change a step reaches the reader, the narration's: the counts and the variables
+    # beside it read as they stand, but raise none of their own.
+    others = [v for t, n, v in events if t.endswith(("accessible-name", "accessible-description"))
+              and v not in narrated]
+    check("a step raises no other change of name or description", not others, repr(others))
+    counts = next((o for _, o in walk(window) if o.get_name().startswith("Шаг\xa02")), None)
+    check("the counts read as they stand", counts is not None and
+          "Сравнений" in counts.get_name(), counts.get_name() if counts else "")
 
     print("\n-- the input dialog, from the window's menu")
     app = window.get_parent()

@@ -133,6 +133,8 @@ void TestArrayText::namesWhatIsWrong_data() {
         << u("5 −150") << 10 << u("2-е число «−150» меньше -100");
     QTest::newRow("thirty digits, cut") << u("123456789012345678901234567890") << 10
                                         << u("1-е число «12345678901234567890…» больше 100");
+    QTest::newRow("twenty digits, whole")
+        << u("12345678901234567890") << 10 << u("1-е число «12345678901234567890» больше 100");
     QTest::newRow("too few") << nine << 10 << u("Не хватает чисел: введено 9, нужно 10");
     QTest::newRow("too many") << numbers(1, 11) << 10 << u("Лишние числа: введено 11, нужно 10");
     QTest::newRow("a grid's worth for the line")

@@ -517,26 +517,29 @@ void tst_trace::narration() {
     QTEST(QString(said).replace(QChar(0xA0), QLatin1Char(' ')), "said");
 }
 
-// What the last step adds: the counts of the whole run and what its comparison means.
+// What the last step says: the counts of the whole run on the status line, and in the
+// summary what its comparison means.
 void tst_trace::summaries_data() {
     QTest::addColumn<int>("listing");
     QTest::addColumn<Values>("values");
+    QTest::addColumn<QString>("counted");
     QTest::addColumn<QString>("said");
     const Values ties = fromList({2, 5, 2, 7, 5, 5, 1, 7, 2, 0});
     QTest::newRow("ascending with ties")
-        << 3 << ties
+        << 3 << ties << "Сравнений: 81   Обменов: 60"
         << "Сравнений всегда 9 × 9 = 81, какими бы ни были числа. Обменов: 60, из них обменов "
            "равных чисел: 37 — знак >= меняет местами и равные.";
     QTest::newRow("descending with ties")
-        << 4 << ties
+        << 4 << ties << "Сравнений: 81   Обменов: 49"
         << "Сравнений всегда 9 × 9 = 81, какими бы ни были числа. Обменов: 49, из них обменов "
            "равных чисел: 34 — знак <= меняет местами и равные.";
     QTest::newRow("min") << 1 << fromList({1, 2, 25, 17, 5, 9, 0, -4, 8, 3})
+                         << "Сравнений: 10   min = a(i): 3 раза"
                          << "Сравнений всегда 10, по одному на элемент. Строка min = a(i) "
                             "выполнена 3 раза, считая первое сравнение a(1) с самим собой; знак "
                             "<= берёт и равные, поэтому из равных запоминается последний: n = 8.";
     QTest::newRow("max of all equal")
-        << 2 << filled(kLineLength, 4)
+        << 2 << filled(kLineLength, 4) << "Сравнений: 10   max = a(i): 10 раз"
         << "Сравнений всегда 10, по одному на элемент. Строка max = a(i) выполнена 10 раз, "
            "считая первое сравнение a(1) с самим собой; знак >= берёт и равные, поэтому из "
            "равных запоминается последний: n = 10.";
@@ -545,7 +548,9 @@ void tst_trace::summaries_data() {
 void tst_trace::summaries() {
     QFETCH(int, listing);
     QFETCH(Values, values);
-    QTEST(trace::summary(trace::Trace(listing, values.data(), countOf(values))), "said");
+    const trace::Trace t(listing, values.data(), countOf(values));
+    QTEST(trace::counts(t, t.size() - 1).replace(QChar(0xA0), QLatin1Char(' ')), "counted");
+    QTEST(trace::summary(t), "said");
 }
 
 void tst_trace::pluralWords_data() {

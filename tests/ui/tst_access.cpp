@@ -319,12 +319,13 @@ private slots:
                                                      Qt::Key_Left,  Qt::Key_Down,  Qt::Key_End,
                                                      Qt::Key_Right, Qt::Key_Up,    Qt::Key_Home}
                               << QList<int>{1, 2, 1, 1, 1, 10, 10, 10, 1};
-        // Down reaches the last row from the one above it, and stays there.
+        // Down reaches the last row from the one above it and stays there; Up the first.
         QTest::newRow("grid") << true
                               << QList<int>{Qt::Key_End,  Qt::Key_Up,   Qt::Key_Down, Qt::Key_Up,
                                             Qt::Key_Left, Qt::Key_Down, Qt::Key_Down, Qt::Key_Home,
-                                            Qt::Key_Up,   Qt::Key_Down, Qt::Key_Right}
-                              << QList<int>{100, 90, 100, 90, 89, 99, 99, 1, 1, 11, 12};
+                                            Qt::Key_Up,   Qt::Key_Down, Qt::Key_Up,   Qt::Key_Down,
+                                            Qt::Key_Right}
+                              << QList<int>{100, 90, 100, 90, 89, 99, 99, 1, 1, 11, 1, 11, 12};
     }
     void cursorKeysStepThroughThePoints() {
         QFETCH(bool, grid);
@@ -415,9 +416,10 @@ private slots:
         QCOMPARE(c->cursorPoint(), QPointF(20, 0));
         const QImage withCursor = shown(c), picture = held(c);
         QCOMPARE(withCursor.size(), picture.size());
+        const qreal dpr = c->devicePixelRatioF();
         const QPointF pixel = c->worldToPixel(c->cursorPoint());
         const QPoint centre(int(std::floor(pixel.x())), int(std::floor(pixel.y())));
-        // The pixels at a distance d from the centre, along the four sides of a square.
+        // The logical pixels at a distance d from the centre, along the four sides of a square.
         auto ring = [&](int d) {
             QList<QPoint> points;
             for (int k = -d; k <= d; ++k)
@@ -425,25 +427,33 @@ private slots:
                        << centre + QPoint(d, k);
             return points;
         };
-        auto all = [&](const QImage &image, int d, bool (*test)(QColor)) {
+        // A logical pixel as the device pixel at its middle shows it, or as any of its own.
+        auto middle = [dpr](const QImage &image, QPoint p) {
+            return image.pixelColor(int((p.x() + 0.5) * dpr), int((p.y() + 0.5) * dpr));
+        };
+        auto anyOf = [dpr](const QImage &image, QPoint p, bool (*test)(QColor)) {
+            return testsupport::countIn(image, QRectF(QPointF(p) * dpr, QSizeF(dpr, dpr)).toRect(),
+                                        test) > 0;
+        };
+        auto all = [&](int d, bool (*test)(QColor)) {
             for (const QPoint &p : ring(d))
-                if (!test(image.pixelColor(p))) return false;
+                if (!test(middle(withCursor, p))) return false;
             return true;
         };
-        auto any = [&](const QImage &image, int d, bool (*test)(QColor)) {
-            for (const QPoint &p : ring(d))
-                if (test(image.pixelColor(p))) return true;
-            return false;
-        };
-        QVERIFY(any(picture, 9, testsupport::isDark));  // the axis crosses the outer rim
-        QVERIFY(all(withCursor, 9, testsupport::isWhite));
-        QVERIFY(all(withCursor, 8, testsupport::isDark));
-        QVERIFY(all(withCursor, 7, testsupport::isDark));
-        QVERIFY(all(withCursor, 6, testsupport::isWhite));
-        QCOMPARE(withCursor.copy(QRect(centre - QPoint(5, 5), QSize(11, 11))),
-                 picture.copy(QRect(centre - QPoint(5, 5), QSize(11, 11))));
-        QCOMPARE(withCursor.pixelColor(centre + QPoint(10, 0)),
-                 picture.pixelColor(centre + QPoint(10, 0)));
+        bool crossed = false;  // the axis crosses the outer rim
+        for (const QPoint &p : ring(9)) crossed = crossed || anyOf(picture, p, testsupport::isDark);
+        QVERIFY(crossed);
+        QVERIFY(all(9, testsupport::isWhite));
+        QVERIFY(all(8, testsupport::isDark));
+        QVERIFY(all(7, testsupport::isDark));
+        QVERIFY(all(6, testsupport::isWhite));
+        for (int y = -5; y <= 5; ++y)
+            for (int x = -5; x <= 5; ++x) {
+                const QPoint p = centre + QPoint(x, y);
+                QCOMPARE(middle(withCursor, p), middle(picture, p));
+            }
+        const QPoint outside = centre + QPoint(10, 0);
+        QCOMPARE(middle(withCursor, outside), middle(picture, outside));
     }
 
     // With the contrast colours chosen every dot is drawn in the colour that shows; the

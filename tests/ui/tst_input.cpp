@@ -378,6 +378,9 @@ void TestInput::dialogIsPrefilledWithTheArrayOfItsKind() {
         lines << listingOf(std::vector<float>(cells.begin() + j * 10, cells.begin() + j * 10 + 10));
     QCOMPARE(d.text->toPlainText(), lines.join(QLatin1Char('\n')));
     QVERIFY(d.ok->isEnabled());
+    // All of it is selected: what is typed replaces it.
+    QTest::keyClicks(d.text, QStringLiteral("5"));
+    QCOMPARE(d.text->toPlainText(), QStringLiteral("5"));
     d.dialog->reject();
     QCoreApplication::processEvents();
     // The grid is current, so the one-dimensional dialog starts empty.
@@ -495,14 +498,16 @@ void TestInput::pasteCountsTheTextAlreadyThere() {
 
 void TestInput::copyGivesTheListingAndPastesBack_data() {
     QTest::addColumn<bool>("grid");
-    QTest::addColumn<bool>("byKeys");
-    QTest::newRow("line, menu") << false << false;
-    QTest::newRow("grid, Ctrl+C") << true << true;
+    QTest::addColumn<QString>("keysOn");  // the control that has the focus at Ctrl+C; none: menu
+    QTest::newRow("line, menu") << false << QString();
+    QTest::newRow("grid, Ctrl+C") << true << QStringLiteral("Command8");
+    // С alone is the score key there, Ctrl+C still copies and answers nothing.
+    QTest::newRow("line, Ctrl+C on the canvas") << false << QStringLiteral("Picture1");
 }
 
 void TestInput::copyGivesTheListingAndPastesBack() {
     QFETCH(bool, grid);
-    QFETCH(bool, byKeys);
+    QFETCH(QString, keysOn);
     Form1 form;
     knownGenerator(form, 4);
     QVERIFY(showAndWait(form));
@@ -514,10 +519,13 @@ void TestInput::copyGivesTheListingAndPastesBack() {
     grid ? form.on_Command6_clicked() : form.on_Command1_clicked();
     const QString listing = form.consoleText();
     const Whole made = Whole::of(form);
-    if (byKeys) {
+    if (!keysOn.isEmpty()) {
         form.activateWindow();
-        form.Command8->setFocus();
-        QTest::keyClick(form.Command8, Qt::Key_C, Qt::ControlModifier);
+        QWidget *control = form.findChild<QWidget *>(keysOn);
+        QVERIFY(control);
+        control->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), control);
+        QTest::keyClick(control, Qt::Key_C, Qt::ControlModifier);
     } else {
         choose(form, Text::MenuCopyArray);
     }

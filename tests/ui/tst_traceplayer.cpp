@@ -122,6 +122,8 @@ private slots:
     void everyPointShowsWhole_data();
     void everyPointShowsWhole();
     void bandAndMarksShowTheStep();
+    void marksFollowTheExchangeAndThePasses();
+    void playFromTheEndStartsAgainAtTheSpeedShown();
     void sortEndsOnTheButtonsArray_data();
     void sortEndsOnTheButtonsArray();
     void searchEndsOnTheButtonsFind_data();
@@ -434,6 +436,75 @@ void tst_traceplayer::bandAndMarksShowTheStep() {
     QVERIFY(anyNear(canvas, at(2, 2), 3, orange));    // a(2)
     QVERIFY(!anyNear(canvas, at(3, 25), 3, orange));  // a(3) is not
     QVERIFY(anyNear(canvas, at(3, 25), 3, isDark));   // but is shown
+}
+
+// Through an exchange the pair stays marked, a(i)'s letter above it and a(i + 1)'s below;
+// after a pass exactly the places it settled are shaded.
+void tst_traceplayer::marksFollowTheExchangeAndThePasses() {
+    Form1 form;
+    QVERIFY(showAndWait(form));
+    setLine(form, kLine);
+    form.HScroll1->setValue(3);
+    TracePlayer *p = playerOf(form);
+    const listings::Listing &table = listings::listing(3);
+    Canvas *c = form.Picture1;
+    auto shown = [c] { return c->grab().toImage().scaled(c->size()); };
+    auto orange = [](QColor x) {
+        return x.red() > 200 && x.green() > 90 && x.green() < 150 && x.blue() < 60;
+    };
+    // The first exchange is of a(3) = 25 and a(4) = 17; its last line has put 25 in a(4).
+    for (int n = 0; n < 60 && p->line() != table.indexOf(listings::Line::MoveUp) + 1; ++n)
+        click(form, "TraceStep");
+    QCOMPARE(p->narration().replace(QChar(0xA0), QLatin1Char(' ')),
+             QStringLiteral("a(4) = r = 25: обмен сделан"));
+    QImage canvas = shown();
+    // At the view's own places, clear of the listing.
+    auto *view = dynamic_cast<TraceView *>(c->findChild<QWidget *>(QStringLiteral("TraceView")));
+    QVERIFY(view);
+    const QPoint i = view->pointOf(3, 17).toPoint(), next = view->pointOf(4, 25).toPoint();
+    QVERIFY(anyNear(canvas, i, 3, orange));
+    QVERIFY(anyNear(canvas, next, 3, orange));
+    const QRect above(-20, -30, 40, 22), below(-20, 8, 40, 22);  // around a dot, its letters'
+    QVERIFY(countIn(canvas, above.translated(i), orange) > 0);
+    QCOMPARE(countIn(canvas, below.translated(i), orange), 0);
+    QCOMPARE(countIn(canvas, above.translated(next), orange), 0);
+    QVERIFY(countIn(canvas, below.translated(next), orange) > 0);
+
+    // After the first pass the largest value stands at place 10, and only its column is shaded.
+    p->first();
+    p->toPassEnd();
+    QCOMPARE(p->line(), table.indexOf(listings::Line::NextJ) + 1);
+    canvas = shown();
+    auto shaded = [](QColor x) { return x.green() > 225 && x.red() < 225 && x.blue() < 225; };
+    QVERIFY(shaded(canvas.pixelColor(view->pointOf(10, -60).toPoint())));
+    QVERIFY(isWhite(canvas.pixelColor(view->pointOf(9, -60).toPoint())));
+}
+
+// Play at the last step starts again from the first, and plays as many steps a second as
+// the speed says.
+void tst_traceplayer::playFromTheEndStartsAgainAtTheSpeedShown() {
+    Form1 form;
+    QVERIFY(showAndWait(form));
+    setLine(form, kLine);
+    form.HScroll1->setValue(4);
+    TracePlayer *p = playerOf(form);
+    p->last();
+    click(form, "TracePlay");
+    QCOMPARE(p->step(), 1);
+    QVERIFY(p->playing());
+    // As many steps a second as the speed says: one a tick up to 50 ticks a second, then
+    // several a tick.
+    auto *speed = p->findChild<QSlider *>(QStringLiteral("TraceSpeed"));
+    QVERIFY(speed);
+    const std::vector<int> &speeds = trace::Playback::speeds();
+    for (int at = speed->minimum(); at <= speed->maximum(); ++at) {
+        speed->setValue(at);
+        const int stepsPerSecond = speeds[size_t(at)];
+        QCOMPARE(p->speed(), stepsPerSecond);
+        QCOMPARE(p->stepInterval(), 1000 / std::min(stepsPerSecond, 50));
+    }
+    click(form, "TracePlay");
+    QVERIFY(!p->playing());
 }
 
 void tst_traceplayer::sortEndsOnTheButtonsArray_data() {

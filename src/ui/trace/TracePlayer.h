@@ -58,6 +58,7 @@ public:
     QVariantList values() const;  // the trace's copy in storage order
     bool playing() const { return playback_.playing(); }
     int speed() const { return playback_.speed(); }
+    int stepInterval() const { return playback_.interval(); }  // milliseconds from tick to tick
 
     // What the overlays show; null when idle.
     const trace::Trace *currentTrace() const { return playback_.trace(); }
