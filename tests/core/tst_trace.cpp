@@ -168,6 +168,8 @@ private slots:
     void changedListingsRunAsTheyRead();
     void narration_data();
     void narration();
+    void countsAndSummaries_data();
+    void countsAndSummaries();
     void pluralWords_data();
     void pluralWords();
 };
@@ -455,9 +457,29 @@ void tst_trace::narration_data() {
         << 4 << v << 1 << If << "Сравниваем a(1) = 1 и a(2) = 2: 1 <= 2, меняем местами";
     QTest::newRow("the second half of an exchange")
         << 3 << v << 1 << int(Line::MoveUp) << "a(4) = r = 25: обмен сделан";
+    // The whole phrase agrees with the count.
     QTest::newRow("the end of the first pass") << 3 << v << 1 << int(Line::NextJ)
-                                               << "Проход 1 закончен: в конце массива на своих "
-                                                  "местах уже 1 элемент. Следующий проход: j = 2";
+                                               << "Проход 1 закончен: в конце массива на своём "
+                                                  "месте уже 1 элемент. Следующий проход: j = 2";
+    QTest::newRow("the end of the second pass") << 3 << v << 2 << int(Line::NextJ)
+                                                << "Проход 2 закончен: в конце массива на своих "
+                                                   "местах уже 2 элемента. Следующий проход: j = 3";
+    QTest::newRow("the end of the fifth pass") << 3 << v << 5 << int(Line::NextJ)
+                                               << "Проход 5 закончен: в конце массива на своих "
+                                                  "местах уже 5 элементов. Следующий проход: j = 6";
+    QTest::newRow("the sort's last line ends its sentence")
+        << 3 << v << 10 << int(Line::NextList) << "Массив напечатан. Программа закончена.";
+    // min = a(i) runs at i = 1, where a(1) was compared with itself: nothing new.
+    QTest::newRow("min: a(1) taken again")
+        << 1 << v << 1 << int(Line::TakeValue)
+        << "min = a(1) = 1: значение не изменилось, ведь a(1) сравнили с самим собой";
+    QTest::newRow("min: a new value")
+        << 1 << v << 2 << int(Line::TakeValue) << "Новое значение: min = a(7) = 0";
+    QTest::newRow("max: an equal value taken")
+        << 2 << fromList({5, 40, -12, 0, 40, 9, -12, 3, 40, 1}) << 3 << int(Line::TakeValue)
+        << "max = a(5) = 40: значение то же, но запомним номер этого элемента";
+    QTest::newRow("the search's last line ends its sentence")
+        << 1 << v << 1 << int(Line::Black) << "Цвет текста снова чёрный. Программа закончена.";
     QTest::newRow("min: a new minimum")
         << 1 << v << 8 << If << "Сравниваем a(8) = -4 и min = 0: -4 <= 0, запоминаем a(8)";
     QTest::newRow("max: not greater")
@@ -479,6 +501,37 @@ void tst_trace::narration() {
         QVERIFY(c.index() < t.size() - 1);
     }
     QTEST(trace::narrate(t, c.index(), c.values()), "said");
+}
+
+void tst_trace::countsAndSummaries_data() {
+    QTest::addColumn<int>("listing");
+    QTest::addColumn<Values>("values");
+    QTest::addColumn<QString>("counts");
+    QTest::addColumn<QString>("summary");
+    const Values v = fromList({1, 2, 25, 17, 5, 9, 0, -4, 8, 3});
+    // The searches count the runs of min = a(i), the first for a(1) itself.
+    QTest::newRow("min") << 1 << v << "Сравнений: 10   min = a(i): 3 раза"
+                         << "Сравнений всегда 10, по одному на элемент. Строка min = a(i) "
+                            "выполнена 3 раза, первый раз — для самого a(1); знак <= берёт и "
+                            "равные, поэтому из равных запоминается последний: n = 8.";
+    QTest::newRow("max of falling")
+        << 2 << fromList({10, 9, 8, 7, 6, 5, 4, 3, 2, 1}) << "Сравнений: 10   max = a(i): 1 раз"
+        << "Сравнений всегда 10, по одному на элемент. Строка max = "
+           "a(i) выполнена 1 раз, первый раз — для самого a(1); знак "
+           ">= берёт и равные, поэтому из равных запоминается "
+           "последний: n = 1.";
+    QTest::newRow("descending") << 4 << v << "Сравнений: 81   Обменов: 19"
+                                << "Сравнений всегда 9 × 9 = 81, какими бы ни были числа. "
+                                   "Обменов: 19, из них обменов равных чисел: 0 — знак <= "
+                                   "меняет местами и равные.";
+}
+
+void tst_trace::countsAndSummaries() {
+    QFETCH(int, listing);
+    QFETCH(Values, values);
+    const trace::Trace t(listing, values.data(), countOf(values));
+    QTEST(trace::counts(t, t.size() - 1), "counts");
+    QTEST(trace::summary(t), "summary");
 }
 
 void tst_trace::pluralWords_data() {

@@ -15,7 +15,9 @@ inline constexpr char InputTooMany[] = "Лишние числа: введено 
 inline constexpr char TraceStepWords[] = "шаг|шага|шагов";
 inline constexpr char TraceTimesWords[] = "раз|раза|раз";
 inline constexpr char TraceSortCounts[] = "Сравнений: %1   Обменов: %2";
-inline constexpr char TraceSearchCounts[] = "Сравнений: %1   Новых %2: %3";
+// The searches count how often the line min = a(i) (max = a(i)) ran, the first time for a(1)
+// compared with itself.
+inline constexpr char TraceSearchCounts[] = "Сравнений: %1   %2 = a(i): %3 %4";
 inline constexpr char TraceMin[] = "min";
 inline constexpr char TraceMax[] = "max";
 inline constexpr char TraceVariableI[] = "i";
@@ -29,13 +31,17 @@ inline constexpr char TraceSearchIfYes[] =
 inline constexpr char TraceSearchIfNo[] =
     "Сравниваем a(%1) = %2 и %3 = %4: неверно, что %2 %5 %4, идём дальше";
 inline constexpr char TraceTakeValue[] = "Новое значение: %1 = a(%2) = %3";
+inline constexpr char TraceTakeItself[] =
+    "%1 = a(1) = %2: значение не изменилось, ведь a(1) сравнили с самим собой";
+inline constexpr char TraceTakeEqual[] =
+    "%1 = a(%2) = %3: значение то же, но запомним номер этого элемента";
 inline constexpr char TraceTakePosition[] = "Запоминаем номер элемента: n = %1";
 inline constexpr char TraceEndIf[] = "Конец условия";
 inline constexpr char TraceNextI[] = "Следующий элемент: i = %1";
 inline constexpr char TraceSearchDone[] = "Цикл закончен: просмотрены все элементы, их %1";
 inline constexpr char TraceRed[] = "Цвет текста — красный";
 inline constexpr char TracePrintResult[] = "Печатаем ответ: %1= %2, он стоит на месте n = %3";
-inline constexpr char TraceBlack[] = "Цвет текста снова чёрный. Программа закончена";
+inline constexpr char TraceBlack[] = "Цвет текста снова чёрный. Программа закончена.";
 inline constexpr char TraceKeepFirst[] = "В r пока кладём первый элемент: r = a(1) = %1";
 inline constexpr char TraceForJ[] = "Начинаем первый проход: j = 1";
 inline constexpr char TraceForPairs[] = "Проход %1: начинаем с первой пары, i = 1";
@@ -49,18 +55,21 @@ inline constexpr char TraceMoveUp[] = "a(%1) = r = %2: обмен сделан";
 inline constexpr char TraceNextPair[] = "Следующая пара: i = %1";
 inline constexpr char TracePairsDone[] = "Все пары прохода %1 просмотрены";
 inline constexpr char TraceNextJ[] =
-    "Проход %1 закончен: в конце массива на своих местах уже %1 %2. Следующий проход: j = %3";
-inline constexpr char TraceElementWords[] = "элемент|элемента|элементов";
+    "Проход %1 закончен: в конце массива %2. Следующий проход: j = %3";
+// The whole phrase agrees with the count: 1 and 21 in the singular.
+inline constexpr char TraceInPlaceWords[] =
+    "на своём месте уже %1 элемент|на своих местах уже %1 элемента|на своих местах уже %1 "
+    "элементов";
 inline constexpr char TraceSortDone[] = "Все проходы закончены, их %1: массив упорядочен";
 inline constexpr char TracePrintEmpty[] = "Печатаем пустую строку";
 inline constexpr char TraceForList[] = "Печатаем массив, начиная с i = 1";
 inline constexpr char TracePrintValue[] = "Печатаем a(%1) = %2";
 inline constexpr char TraceNextList[] = "Следующий элемент для печати: i = %1";
-inline constexpr char TraceListDone[] = "Массив напечатан. Программа закончена";
+inline constexpr char TraceListDone[] = "Массив напечатан. Программа закончена.";
 inline constexpr char TraceSortSummary[] =
     "Сравнений всегда %1 × %1 = %2, какими бы ни были числа. Обменов: %3, из них обменов "
     "равных чисел: %4 — знак %5 меняет местами и равные.";
 inline constexpr char TraceSearchSummary[] =
-    "Сравнений всегда %1, по одному на элемент. %2 получал новое значение %3 %4; знак %5 "
-    "берёт и равные, поэтому из равных запоминается последний: n = %6.";
+    "Сравнений всегда %1, по одному на элемент. Строка %2 = a(i) выполнена %3 %4, первый раз — "
+    "для самого a(1); знак %5 берёт и равные, поэтому из равных запоминается последний: n = %6.";
 }  // namespace Text

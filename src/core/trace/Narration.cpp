@@ -25,7 +25,10 @@ QString comparison(const Trace &t) {
     return QString::fromLatin1(listings::symbol(t.description().compare));
 }
 
-QString searchStep(const Trace &t, const Step &s, const float *a) {
+// The count n in the phrase of `forms` that agrees with it.
+QString agreeing(int n, const char *forms) { return pluralWord(n, forms).arg(n); }
+
+QString searchStep(const Trace &t, int k, const Step &s, const float *a) {
     const QString name = extremeName(t);
     switch (s.line) {
         case Line::TakeFirst:
@@ -35,8 +38,16 @@ QString searchStep(const Trace &t, const Step &s, const float *a) {
         case Line::If:
             return text(s.held ? Text::TraceSearchIfYes : Text::TraceSearchIfNo)
                 .arg(QString::number(s.i), number(a[s.i]), name, number(s.variable), comparison(t));
-        case Line::TakeValue:
-            return text(Text::TraceTakeValue).arg(name, QString::number(s.i), number(s.variable));
+        case Line::TakeValue: {
+            // min = a(i) runs whenever the condition held, also where the value stays: a(1)
+            // compared with itself, and later equal values.
+            if (t.step(k - 1).variable != s.variable)
+                return text(Text::TraceTakeValue)
+                    .arg(name, QString::number(s.i), number(s.variable));
+            if (s.i == 1 && !t.description().fromZero)
+                return text(Text::TraceTakeItself).arg(name, number(s.variable));
+            return text(Text::TraceTakeEqual).arg(name, QString::number(s.i), number(s.variable));
+        }
         case Line::TakePosition:
             return text(Text::TraceTakePosition).arg(s.n);
         case Line::EndIf:
@@ -81,11 +92,11 @@ QString sortStep(const Trace &t, const Step &s, const float *a) {
             return s.i <= last ? text(Text::TraceNextPair).arg(s.i)
                                : text(Text::TracePairsDone).arg(s.j);
         case Line::NextJ:
-            return s.j <= last ? text(Text::TraceNextJ)
-                                     .arg(QString::number(s.passes),
-                                          pluralWord(s.passes, Text::TraceElementWords),
-                                          QString::number(s.j))
-                               : text(Text::TraceSortDone).arg(s.passes);
+            return s.j <= last
+                       ? text(Text::TraceNextJ)
+                             .arg(QString::number(s.passes),
+                                  agreeing(s.passes, Text::TraceInPlaceWords), QString::number(s.j))
+                       : text(Text::TraceSortDone).arg(s.passes);
         case Line::PrintEmpty:
             return text(Text::TracePrintEmpty);
         case Line::ForList:
@@ -113,7 +124,7 @@ QString pluralWord(int n, const char *forms) {
 
 QString narrate(const Trace &trace, int k, const float *values) {
     const Step &s = trace.step(k);
-    return isSort(trace) ? sortStep(trace, s, values) : searchStep(trace, s, values);
+    return isSort(trace) ? sortStep(trace, s, values) : searchStep(trace, k, s, values);
 }
 
 QString variables(const Trace &trace, int k) {
@@ -139,7 +150,8 @@ QString counts(const Trace &trace, int k) {
     const Step &s = trace.step(k);
     if (isSort(trace)) return text(Text::TraceSortCounts).arg(s.comparisons).arg(s.swaps);
     return text(Text::TraceSearchCounts)
-        .arg(QString::number(s.comparisons), extremeName(trace), QString::number(s.updates));
+        .arg(QString::number(s.comparisons), extremeName(trace), QString::number(s.updates),
+             pluralWord(s.updates, Text::TraceTimesWords));
 }
 
 QString summary(const Trace &trace) {
