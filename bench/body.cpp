@@ -27,18 +27,19 @@ void directSort(float *values, int n, Order order, int passes, float &swapTemp) 
     for (int pass = 0; pass < passes; ++pass) directPass(values, n, order, swapTemp);
 }
 
+// On the Workbench's own fields, as the button sorts.
 template <void (*Sort)(float *, int, Order, int, float &)>
 void gridSort(benchmark::State &state) {
     const std::vector<float> start = startGrid();
-    std::vector<float> a = start;
-    float swapTemp = 0;
+    Workbench wb;
     for (auto _ : state) {
-        std::copy(start.begin(), start.end(), a.begin());
-        Sort(a.data(), kGridCells, Order::Ascending, 1000, swapTemp);
-        benchmark::DoNotOptimize(a.data());
+        std::copy(start.begin(), start.end(), wb.Array1);
+        Sort(wb.Array1, kGridCells, Order::Ascending, 1000, wb.SwapTemp);
+        benchmark::DoNotOptimize(wb.Array1);
         benchmark::ClobberMemory();
     }
-    if (!std::is_sorted(a.begin() + 1, a.end())) state.SkipWithError("the grid is not sorted");
+    if (!std::is_sorted(wb.Array1 + 1, wb.Array1 + kGridCells + 1))
+        state.SkipWithError("the grid is not sorted");
 }
 
 template <int (*Scan)(const float *, int, Extreme, float *)>

@@ -37,8 +37,11 @@ inline constexpr char TraceSearchIfFirst[] =
 inline constexpr char TraceSearchIfNo[] =
     "Сравниваем a(%1)%6 = %2 и %3 = %4: неверно, что %2 %5 %4, идём дальше";
 inline constexpr char TraceTakeValue[] = "Новое значение: %1 = a(%2) = %3";
-// The same value again: the first element, or one equal to the extreme so far.
-inline constexpr char TraceTakeSame[] = "%1 = a(%2) = %3: значение то же, запоминаем этот элемент";
+// min = a(i) where the value stays: a(1) compared with itself, or a later equal value.
+inline constexpr char TraceTakeItself[] =
+    "%1 = a(1) = %2: значение не изменилось, ведь a(1) сравнили с самим собой";
+inline constexpr char TraceTakeEqual[] =
+    "%1 = a(%2) = %3: значение то же, но запомним номер этого элемента";
 inline constexpr char TraceTakePosition[] = "Запоминаем номер элемента: n = %1%2";
 inline constexpr char TraceEndIf[] = "Конец условия";
 inline constexpr char TraceNextI[] = "Следующий элемент: i = %1";

@@ -9,8 +9,9 @@
 // A sink has one member: void line(Line, const Variables &, const Touch &), and can be copied.
 // The comparison is a template argument, so each loop compiles to the one comparison it makes,
 // and a sink that does nothing leaves the plain loop. Each body works on its own copies of the
-// sink and of the variables and hands them back at the end: a recorder's stores into its steps
-// could otherwise be anything, and every line would load its state anew.
+// sink and of the variables and hands them back at the end, so that they can stay in
+// registers: the recorder's byte-sized stores into its steps may alias anything in memory, and
+// every line would load them again.
 
 #include <type_traits>
 

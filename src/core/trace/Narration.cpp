@@ -47,10 +47,14 @@ QString searchStep(const Trace &t, int k, const float *a) {
                 .arg(QString::number(s.i), number(a[s.i]), name, number(s.variable), comparison(t),
                      cell(t, s.i));
         case Line::TakeValue:
-            // The If before it holds the value it had.
-            return text(t.step(k - 1).variable == s.variable ? Text::TraceTakeSame
-                                                             : Text::TraceTakeValue)
-                .arg(name, QString::number(s.i), number(s.variable));
+            // min = a(i) runs whenever the condition held, also where the value stays: a(1)
+            // compared with itself, and later equal values. The If before it holds the old.
+            if (t.step(k - 1).variable != s.variable)
+                return text(Text::TraceTakeValue)
+                    .arg(name, QString::number(s.i), number(s.variable));
+            if (s.i == 1 && !t.description().fromZero)
+                return text(Text::TraceTakeItself).arg(name, number(s.variable));
+            return text(Text::TraceTakeEqual).arg(name, QString::number(s.i), number(s.variable));
         case Line::TakePosition:
             return text(Text::TraceTakePosition).arg(QString::number(s.n), cell(t, s.n));
         case Line::EndIf:

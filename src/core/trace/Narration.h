@@ -15,7 +15,7 @@ QString pluralWord(int n, const char *forms);
 QString narrate(const Trace &trace, int k, const float *values);
 // The variables as step k leaves them: "i = 3   min = 17   n = 2".
 QString variables(const Trace &trace, int k);
-// "Сравнений: 5   Обменов: 2" or "... Новых min: 2".
+// "Сравнений: 5   Обменов: 2" or "Сравнений: 5   min = a(i): 2 раза".
 QString counts(const Trace &trace, int k);
 // What the counts of the whole trace mean.
 QString summary(const Trace &trace);
