@@ -423,6 +423,35 @@ private slots:
         QCOMPARE(fast.Picture1->image(), fresh.Picture1->image());
     }
 
+    // Text and thin strokes are drawn exactly as the painter draws them, so a canvas that
+    // holds nothing else shows the plain canvas's very pixels: the grid's values written over
+    // the bare axes, by clicks, at sizes whose labels fall at many places within a pixel.
+    // (At 150 % and a canvas 556 pixels across, a label whose baseline fell near a half
+    // device pixel came out a pixel low.)
+    void valuesOverBareAxesArePlain_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("design size")
+            << QSize(twipsToPixels(kDesignInnerWidth), twipsToPixels(kDesignInnerHeight));
+        QTest::newRow("canvas 556 across") << QSize(1334, 700);
+        QTest::newRow("canvas 600 across") << QSize(1400, 800);
+    }
+    void valuesOverBareAxesArePlain() {
+        QFETCH(QSize, size);
+        Form1 fast, plain;
+        plain.Picture1->setPlain(true);
+        for (Form1 *f : {&fast, &plain}) {
+            knownGenerator(*f, 7);
+            QVERIFY(showAndWait(*f));
+            f->resize(size);
+            settle();
+            for (const char *name : {"Command6", "Command8", "Command7"})
+                press(*f, QString::fromLatin1(name));
+            settle();
+        }
+        QVERIFY(!fast.Picture1->plain());
+        QCOMPARE(fast.Picture1->image(), plain.Picture1->image());
+    }
+
     // Axes restored over older drawings show none of them, however the drawing after each
     // restore finds the image's memory: shared with the kept picture, or set aside.
     void drawingOverRestoredAxesShowsNoOlderDrawing() {
@@ -680,8 +709,8 @@ private slots:
         compareStrokes(stamped, painted);
     }
 
-    // A printed number is laid out once and kept, yet shows the very pixels the painter's own
-    // text drawing gives, in the plain, bold and marker fonts.
+    // A printed number shows the very pixels the painter's own text drawing gives, wherever it
+    // falls within a pixel, in the plain, bold and marker fonts.
     void printedNumbersAreThePaintersText_data() {
         QTest::addColumn<double>("points");
         QTest::addColumn<bool>("bold");
@@ -698,10 +727,17 @@ private slots:
         c.setForeColour(kInk);
         c.setFontSize(points);
         c.setBold(bold);
-        // Twice over, so the second round prints from what the first laid out.
-        for (int round = 0; round < 2; ++round)
+        // Each number again and again, a little further each round, so that its glyphs fall
+        // at many places within a device pixel: one whose baseline or start is rounded the
+        // other way than the painter rounds it shows.
+        auto place = [](int round, int v) {
+            return QPointF(v * 0.9 - 5 + 0.0577 * round, v * 0.8 + 0.0731 * round);
+        };
+        constexpr int kRounds = 12;
+        for (int round = 0; round < kRounds; ++round)
             for (int v = -100; v <= 100; v += 25) {
-                c.setCurrentPosition(v * 0.9 - 5, v * 0.8 + 0.3 * round);
+                const QPointF at = place(round, v);
+                c.setCurrentPosition(at.x(), at.y());
                 c.PrintOnCanvas(v);
             }
         QImage painted(c.image().size(), QImage::Format_RGB32);
@@ -714,9 +750,9 @@ private slots:
         p.setFont(font);
         p.setPen(kInk);
         const QFontMetricsF fm(font, &painted);
-        for (int round = 0; round < 2; ++round)
+        for (int round = 0; round < kRounds; ++round)
             for (int v = -100; v <= 100; v += 25) {
-                const QPointF at = c.worldToPixel(QPointF(v * 0.9 - 5, v * 0.8 + 0.3 * round));
+                const QPointF at = c.worldToPixel(place(round, v));
                 p.drawText(QPointF(at.x(), at.y() + fm.ascent()), numberText(v));
             }
         p.end();

@@ -228,8 +228,10 @@ qreal CanvasEngine::text(QPointF at, const QString &text, double points, bool bo
         p->setRenderHint(QPainter::Antialiasing, false);  // as a fresh painter has it
         p->setFont(font(points, bold));
         p->setPen(colour);
-        // Shaped once per text and font: the same glyphs at the same place as drawText.
-        p->drawStaticText(at, laidOut(text, points, bold));
+        // The painter's own text drawing, as the plain engine's: a layout kept and drawn
+        // again rounds the glyphs' place in two steps, its own and the text's, so at a
+        // fractional ratio a baseline near a half pixel lands a device pixel off.
+        p->drawText(at + QPointF(0, metrics(points, bold).ascent()), text);
     }
     touch(QRectF(at, QSizeF(textWidth(text, points, bold), height)), 1);
     return height;
@@ -265,23 +267,10 @@ qreal CanvasEngine::textWidth(const QString &text, double points, bool bold) {
     return *known;
 }
 
-const QStaticText &CanvasEngine::laidOut(const QString &text, double points, bool bold) {
-    const QFont &f = font(points, bold);
-    auto known = laidOut_.find(text);
-    if (known == laidOut_.end()) {
-        QStaticText laid(text);
-        laid.setTextFormat(Qt::PlainText);
-        laid.prepare(QTransform(), f);
-        known = laidOut_.insert(text, laid);
-    }
-    return *known;
-}
-
 void CanvasEngine::forgetFont() {
     font_.reset();
     fontMetrics_.reset();
     textWidths_.clear();
-    laidOut_.clear();
 }
 
 void CanvasEngine::touch(QRectF pixelRect, int width) {

@@ -3,8 +3,8 @@
 // pixel ratio and one painter open on it from one drawing to the next, a clear done only when
 // something is drawn on the image, the pictures kept for a drawing state and copied back, the
 // image's own memory set aside while it shows a kept picture, dots stamped from kept masks,
-// thick lines blended straight into the image, each printed number laid out once, and the
-// repaint requests cut to the tiles that changed.
+// thick lines blended straight into the image, the font and the widths of printed numbers
+// kept, and the repaint requests cut to the tiles that changed.
 //
 // The canvas is cut into small tiles: each drawing marks the tiles it touched, the marks of
 // one handler become one repaint request for just those tiles, and restoring a kept picture
@@ -24,7 +24,6 @@
 #include <QPainter>
 #include <QPointF>
 #include <QRegion>
-#include <QStaticText>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -162,7 +161,6 @@ private:
     const QFont &font(double points, bool bold);
     const QFontMetricsF &metrics(double points, bool bold);
     qreal textWidth(const QString &text, double points, bool bold);
-    const QStaticText &laidOut(const QString &text, double points, bool bold);
     void forgetFont();
     void replayOnTwin(const std::vector<Drawing> &drawings);
 
@@ -184,14 +182,13 @@ private:
     std::vector<KeptPicture> kept_;
     std::optional<Key> recording_;
     std::vector<Drawing> recorded_;  // the drawings of the picture being recorded, for a twin
-    // The canvas font of one size and boldness, its metrics on the image, and the numbers
-    // measured and shaped in it: the same numbers are printed again and again.
+    // The canvas font of one size and boldness, its metrics on the image, and the widths of
+    // the numbers printed in it: the same numbers are printed again and again.
     std::optional<QFont> font_;
     double fontPoints_ = 0;
     bool fontBold_ = false;
     std::optional<QFontMetricsF> fontMetrics_;
     QHash<QString, qreal> textWidths_;
-    QHash<QString, QStaticText> laidOut_;
     DiscStamps discs_;
     std::unique_ptr<CanvasEngine> twin_;
 };
