@@ -275,14 +275,22 @@ void CanvasEngine::forgetFont() {
 
 void CanvasEngine::touch(QRectF pixelRect, int width) {
     const qreal margin = width / 2.0 + kTouchMargin;
-    const QRect r = pixelRect.adjusted(-margin, -margin, margin, margin).toAlignedRect() &
-                    QRect(QPoint(), size_);
-    if (r.isEmpty()) return;
+    // The whole pixels the widened rectangle reaches, within the canvas: worked out on the
+    // numbers themselves, since every dot of a series comes through here.
+    const int left =
+        int(std::floor(std::clamp(pixelRect.left() - margin, 0.0, qreal(size_.width()))));
+    const int top =
+        int(std::floor(std::clamp(pixelRect.top() - margin, 0.0, qreal(size_.height()))));
+    const int right =
+        int(std::ceil(std::clamp(pixelRect.right() + margin, 0.0, qreal(size_.width())))) - 1;
+    const int bottom =
+        int(std::ceil(std::clamp(pixelRect.bottom() + margin, 0.0, qreal(size_.height())))) - 1;
+    if (left > right || top > bottom) return;
     if (plain_) {
-        if (widget_) widget_->update(r);
+        if (widget_) widget_->update(QRect(QPoint(left, top), QPoint(right, bottom)));
         return;
     }
-    markTiles(r.left() / kTile, r.top() / kTile, r.right() / kTile, r.bottom() / kTile);
+    markTiles(left / kTile, top / kTile, right / kTile, bottom / kTile);
 }
 
 void CanvasEngine::touchLine(QPointF a, QPointF b, int width) {
