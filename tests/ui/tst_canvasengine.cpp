@@ -25,6 +25,7 @@
 #include "form/Fonts.h"
 #include "form/Form1.h"
 #include "form/Texts.h"
+#include "support/PlainTwin.h"
 #include "support/TestSupport.h"
 
 using namespace testsupport;
@@ -450,6 +451,24 @@ private slots:
         }
         QVERIFY(!fast.Picture1->plain());
         QCOMPARE(fast.Picture1->image(), plain.Picture1->image());
+    }
+
+    // A twin told every drawing of a fast canvas holds exactly what a plain canvas driven
+    // alike holds, the drawings of kept axes copied back included.
+    void twinToldEveryDrawingIsPlain() {
+        Form1 fast, plain;
+        PlainTwin twin(*fast.Picture1);
+        QCOMPARE(PlainTwin::of(*fast.Picture1), &twin);
+        plain.Picture1->setPlain(true);
+        for (Form1 *f : {&fast, &plain}) {
+            knownGenerator(*f, 4);
+            QVERIFY(showAndWait(*f));
+            for (const char *name : {"Command6", "Command13", "Command1", "Command7", "Command4",
+                                     "Command11", "Command8", "Command6"})
+                press(*f, QString::fromLatin1(name));
+            settle();
+        }
+        QCOMPARE(twin.image(), plain.Picture1->image());
     }
 
     // Axes restored over older drawings show none of them, however the drawing after each

@@ -91,9 +91,9 @@ void Canvas::setPlain(bool plain) {
 
 bool Canvas::plain() const { return engine_->plain(); }
 
-void Canvas::setPlainTwin(bool on) { engine_->setPlainTwin(on); }
+void Canvas::setDrawings(CanvasDrawings *drawings) { engine_->setDrawings(drawings); }
 
-const QImage *Canvas::plainTwinImage() const { return engine_->plainTwinImage(); }
+CanvasDrawings *Canvas::drawings() const { return engine_->drawings(); }
 
 void Canvas::paintEvent(QPaintEvent *event) {
     ready();

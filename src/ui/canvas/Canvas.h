@@ -18,6 +18,7 @@
 #include "canvas/WorldMap.h"
 #include "form/Design.h"
 
+class CanvasDrawings;
 class CanvasEngine;
 class CanvasOverlay;
 
@@ -76,10 +77,10 @@ public:
     // Switching starts from a white image.
     void setPlain(bool plain);
     bool plain() const;
-    // A plain twin given every drawing of this canvas from now on, to compare its image
-    // with this one's; null when none is kept.
-    void setPlainTwin(bool on);
-    const QImage *plainTwinImage() const;
+    // Tells `drawings` every drawing of this canvas from now on (null: none), as a test's
+    // plain twin needs them; see CanvasDrawings.
+    void setDrawings(CanvasDrawings *drawings);
+    CanvasDrawings *drawings() const;
 
     // ---- the keyboard (CanvasKeys.cpp) ----
     // The points the keyboard cursor steps through, in storage order, in world units; none

@@ -27,27 +27,24 @@ void CanvasEngine::setPlain(bool plain) {
     forgetFont();
 }
 
-void CanvasEngine::setPlainTwin(bool on) {
-    if (on == bool(twin_)) return;
-    if (!on) {
-        twin_.reset();
-        return;
-    }
-    twin_ = std::make_unique<CanvasEngine>(nullptr, true);
-    if (!size_.isEmpty()) {
-        twin_->ensureImage(size_, image_.devicePixelRatio());
-        if (!image().isNull()) twin_->image_ = image_.copy();
-    }
-    // The kept pictures hold no drawings for the twin to be given again.
+void CanvasEngine::setDrawings(CanvasDrawings *drawings) {
+    if (drawings == drawings_) return;
+    drawings_ = drawings;
+    if (!drawings_) return;
+    drawings_->started(size_, size_.isEmpty() ? QImage() : image());
     kept_.clear();
     base_.reset();
     recording_.reset();
 }
 
-const QImage *CanvasEngine::plainTwinImage() { return twin_ ? &twin_->image() : nullptr; }
+void CanvasEngine::start(QSize size, const QImage &picture) {
+    if (size.isEmpty()) return;
+    ensureImage(size, picture.isNull() ? 1 : picture.devicePixelRatio());
+    if (!picture.isNull()) image_ = picture.copy();
+}
 
 bool CanvasEngine::ensureImage(QSize size, qreal dpr) {
-    if (twin_) twin_->ensureImage(size, dpr);
+    if (drawings_) drawings_->sized(size, dpr);
     const QSize device = (QSizeF(size) * dpr).toSize();
     size_ = size;
     const int columns = (size.width() + kTile - 1) / kTile;
@@ -81,7 +78,7 @@ bool CanvasEngine::ensureImage(QSize size, qreal dpr) {
 }
 
 void CanvasEngine::clear() {
-    if (twin_) twin_->clear();
+    if (drawings_) drawings_->cleared();
     recording_.reset();
     if (image_.isNull()) return;
     if (plain_) {
@@ -162,8 +159,8 @@ QRectF thinDot(QPointF at, qreal dpr) {
 }  // namespace
 
 void CanvasEngine::dot(QPointF at, int width, const QColor &colour) {
-    if (twin_) twin_->dot(at, width, colour);
-    if (twin_ && recording_)
+    if (drawings_) drawings_->dot(at, width, colour);
+    if (drawings_ && recording_)
         recorded_.push_back({Drawing::Dot, at, {}, width, colour, {}, 0, false});
     if (plain_) {
         if (!writableBits()) return;
@@ -187,8 +184,8 @@ void CanvasEngine::dot(QPointF at, int width, const QColor &colour) {
 }
 
 void CanvasEngine::line(QPointF a, QPointF b, int width, const QColor &colour) {
-    if (twin_) twin_->line(a, b, width, colour);
-    if (twin_ && recording_)
+    if (drawings_) drawings_->line(a, b, width, colour);
+    if (drawings_ && recording_)
         recorded_.push_back({Drawing::Line, a, b, width, colour, {}, 0, false});
     if (plain_ || width <= 1) {
         std::optional<QPainter> own;
@@ -212,8 +209,8 @@ void CanvasEngine::line(QPointF a, QPointF b, int width, const QColor &colour) {
 
 qreal CanvasEngine::text(QPointF at, const QString &text, double points, bool bold,
                          const QColor &colour) {
-    if (twin_) twin_->text(at, text, points, bold, colour);
-    if (twin_ && recording_)
+    if (drawings_) drawings_->text(at, text, points, bold, colour);
+    if (drawings_ && recording_)
         recorded_.push_back({Drawing::Text, at, {}, 1, colour, text, points, bold});
     const qreal height = lineHeight(points, bold);
     if (plain_) {
@@ -442,7 +439,7 @@ bool CanvasEngine::restore(const PictureState &state, QPointF &current) {
         forgetDrawnTiles();
         clearPending_ = false;
         clearUnrequested_ = false;
-        if (twin_) replayOnTwin(kept.drawings);
+        if (drawings_) tellAgain(kept.drawings);
         current = kept.current;
         if (kept.setResults) kept.setResults();
         return true;
@@ -464,17 +461,17 @@ void CanvasEngine::keep(QPointF current, std::function<void()> setResults) {
     recording_.reset();
 }
 
-void CanvasEngine::replayOnTwin(const std::vector<Drawing> &drawings) {
+void CanvasEngine::tellAgain(const std::vector<Drawing> &drawings) {
     for (const Drawing &d : drawings) {
         switch (d.kind) {
             case Drawing::Dot:
-                twin_->dot(d.a, d.width, d.colour);
+                drawings_->dot(d.a, d.width, d.colour);
                 break;
             case Drawing::Line:
-                twin_->line(d.a, d.b, d.width, d.colour);
+                drawings_->line(d.a, d.b, d.width, d.colour);
                 break;
             case Drawing::Text:
-                twin_->text(d.a, d.text, d.points, d.bold, d.colour);
+                drawings_->text(d.a, d.text, d.points, d.bold, d.colour);
                 break;
         }
     }

@@ -13,8 +13,9 @@
 // Plain, the engine keeps nothing: every clear fills the image at once, every drawing opens
 // a painter of its own and strokes with it, every text is drawn as text, and each drawing
 // asks for a repaint of what it touched; the fast engine must look the same, which is what
-// its differential tests compare. A plain twin, when asked for, is a plain engine given every
-// drawing of this one, kept pictures included, so the two images can be compared at any time.
+// its differential tests compare. A listener, when one is set, is told every drawing, kept
+// pictures included, so that a test can keep a plain twin and compare the two images at any
+// time.
 
 #include <QColor>
 #include <QFont>
@@ -33,6 +34,22 @@
 #include "canvas/DiscStamps.h"
 
 class QWidget;
+
+// Told of every drawing the canvas makes, in logical pixels: when a kept picture is copied
+// back, its drawings are told again one by one, so a plain canvas given them all holds the
+// same picture.
+class CanvasDrawings {
+public:
+    virtual ~CanvasDrawings() = default;
+    // Set on a canvas that shows `picture` (null when it has none yet) at `size`.
+    virtual void started(QSize size, const QImage &picture) = 0;
+    virtual void sized(QSize size, qreal dpr) = 0;  // the image made to match
+    virtual void cleared() = 0;
+    virtual void dot(QPointF at, int width, const QColor &colour) = 0;
+    virtual void line(QPointF a, QPointF b, int width, const QColor &colour) = 0;
+    virtual void text(QPointF at, const QString &text, double points, bool bold,
+                      const QColor &colour) = 0;
+};
 
 class CanvasEngine {
 public:
@@ -61,10 +78,12 @@ public:
     // Switching drops the image and everything kept; the next image starts white.
     void setPlain(bool plain);
     bool plain() const { return plain_; }
-    // Keeps a plain twin from now on (it starts from a white image) or drops it.
-    void setPlainTwin(bool on);
-    // The twin's image as it stands; null without a twin.
-    const QImage *plainTwinImage();
+    // Tells `drawings` every drawing from now on (null: none); it starts from the picture as
+    // it stands. The pictures kept so far are dropped, as they hold no drawings to tell.
+    void setDrawings(CanvasDrawings *drawings);
+    CanvasDrawings *drawings() const { return drawings_; }
+    // Plain: starts from a copy of `picture` at `size` (logical pixels).
+    void start(QSize size, const QImage &picture);
 
     // Makes the image match `size` (logical pixels) at `dpr`; a new image is white. False
     // when there is no image to draw on.
@@ -101,7 +120,7 @@ private:
             return state == o.state && device == o.device && dpr == o.dpr;
         }
     };
-    // One drawing, as the twin is given it again when a kept picture is restored.
+    // One drawing, as the listener is told it again when a kept picture is restored.
     struct Drawing {
         enum Kind { Dot, Line, Text } kind;
         QPointF a, b;
@@ -116,7 +135,7 @@ private:
         QImage image;
         QPointF current;
         std::function<void()> setResults;
-        std::vector<Drawing> drawings;  // only while a twin is kept
+        std::vector<Drawing> drawings;  // only while a listener is set
     };
 
     // Tiles, in logical pixels: small enough that a dot or a short line repaints little,
@@ -162,7 +181,7 @@ private:
     const QFontMetricsF &metrics(double points, bool bold);
     qreal textWidth(const QString &text, double points, bool bold);
     void forgetFont();
-    void replayOnTwin(const std::vector<Drawing> &drawings);
+    void tellAgain(const std::vector<Drawing> &drawings);
 
     QWidget *widget_;
     bool plain_;
@@ -181,7 +200,7 @@ private:
     bool clearUnrequested_ = false;  // cleared, but the screen not yet asked to follow
     std::vector<KeptPicture> kept_;
     std::optional<Key> recording_;
-    std::vector<Drawing> recorded_;  // the drawings of the picture being recorded, for a twin
+    std::vector<Drawing> recorded_;  // the drawings of the picture being recorded, to tell again
     // The canvas font of one size and boldness, its metrics on the image, and the widths of
     // the numbers printed in it: the same numbers are printed again and again.
     std::optional<QFont> font_;
@@ -190,5 +209,5 @@ private:
     std::optional<QFontMetricsF> fontMetrics_;
     QHash<QString, qreal> textWidths_;
     DiscStamps discs_;
-    std::unique_ptr<CanvasEngine> twin_;
+    CanvasDrawings *drawings_ = nullptr;
 };
