@@ -23,7 +23,7 @@ void CanvasEngine::setPlain(bool plain) {
     base_.reset();
     recording_.reset();
     kept_.clear();
-    forgetDrawnTiles();
+    tiles_.forgetDrawn();
     forgetFont();
 }
 
@@ -47,13 +47,7 @@ bool CanvasEngine::ensureImage(QSize size, qreal dpr) {
     if (drawings_) drawings_->sized(size, dpr);
     const QSize device = (QSizeF(size) * dpr).toSize();
     size_ = size;
-    const int columns = (size.width() + kTile - 1) / kTile;
-    const int rows = (size.height() + kTile - 1) / kTile;
-    if (columns != tileColumns_ || rows != tileRows_) {
-        tileColumns_ = columns;
-        tileRows_ = rows;
-        tiles_.assign(size_t(std::max(columns, 0)) * size_t(std::max(rows, 0)), 0);
-    }
+    tiles_.resize(size);
     if (image_.size() == device && image_.devicePixelRatio() == dpr) return !image_.isNull();
     base_.reset();
     endPainter();
@@ -271,57 +265,23 @@ void CanvasEngine::forgetFont() {
 }
 
 void CanvasEngine::touch(QRectF pixelRect, int width) {
-    const qreal margin = width / 2.0 + kTouchMargin;
-    // The whole pixels the widened rectangle reaches, within the canvas: worked out on the
-    // numbers themselves, since every dot of a series comes through here.
-    const int left =
-        int(std::floor(std::clamp(pixelRect.left() - margin, 0.0, qreal(size_.width()))));
-    const int top =
-        int(std::floor(std::clamp(pixelRect.top() - margin, 0.0, qreal(size_.height()))));
-    const int right =
-        int(std::ceil(std::clamp(pixelRect.right() + margin, 0.0, qreal(size_.width())))) - 1;
-    const int bottom =
-        int(std::ceil(std::clamp(pixelRect.bottom() + margin, 0.0, qreal(size_.height())))) - 1;
-    if (left > right || top > bottom) return;
+    const QRect pixels = tiles_.pixelsReached(pixelRect, width / 2.0 + kTouchMargin);
+    if (pixels.isEmpty()) return;
     if (plain_) {
-        if (widget_) widget_->update(QRect(QPoint(left, top), QPoint(right, bottom)));
+        if (widget_) widget_->update(pixels);
         return;
     }
-    markTiles(left / kTile, top / kTile, right / kTile, bottom / kTile);
+    tiles_.markPixels(pixels);
+    scheduleFlush();
 }
 
 void CanvasEngine::touchLine(QPointF a, QPointF b, int width) {
-    // Every pixel the pen changes lies within `margin` of the segment, so in each row of
-    // tiles it lies within `margin` of the part of the segment that the row, widened by
-    // `margin`, holds.
-    const qreal margin = width / 2.0 + kLineMargin;
     const QRectF box = QRectF(a, b).normalized();
-    if (plain_ || box.width() <= kTile || box.height() <= kTile) {
+    if (plain_ || box.width() <= TileTracker::kTile || box.height() <= TileTracker::kTile) {
         touch(box, width);
         return;
     }
-    const int first = std::max(0, int(std::floor((box.top() - margin) / kTile)));
-    const int last = std::min(tileRows_ - 1, int(std::floor((box.bottom() + margin) / kTile)));
-    const qreal dy = b.y() - a.y(), dx = b.x() - a.x();
-    for (int row = first; row <= last; ++row) {
-        qreal t0 = (row * kTile - margin - a.y()) / dy;
-        qreal t1 = ((row + 1) * kTile + margin - a.y()) / dy;
-        if (t0 > t1) std::swap(t0, t1);
-        t0 = std::clamp<qreal>(t0, 0, 1);
-        t1 = std::clamp<qreal>(t1, 0, 1);
-        const qreal x0 = a.x() + dx * t0, x1 = a.x() + dx * t1;
-        const int left = std::max(0, int(std::floor((std::min(x0, x1) - margin) / kTile)));
-        const int right =
-            std::min(tileColumns_ - 1, int(std::floor((std::max(x0, x1) + margin) / kTile)));
-        if (left <= right) markTiles(left, row, right, row);
-    }
-}
-
-void CanvasEngine::markTiles(int left, int top, int right, int bottom) {
-    for (int row = top; row <= bottom; ++row) {
-        unsigned char *tile = tiles_.data() + size_t(row) * size_t(tileColumns_);
-        for (int column = left; column <= right; ++column) tile[column] |= kDrawn | kRequested;
-    }
+    tiles_.markLine(a, b, width / 2.0 + kLineMargin);
     scheduleFlush();
 }
 
@@ -336,83 +296,41 @@ void CanvasEngine::flushRequests() {
     flushScheduled_ = false;
     if (clearUnrequested_) {
         clearUnrequested_ = false;
-        for (unsigned char &tile : tiles_) tile &= ~kRequested;
+        tiles_.dropRequests();
         widget_->update();
         return;
     }
-    // Bands of kBandRows tile rows, each giving its runs of marked tiles, runs that nearly
-    // touch joined: rectangles already in the order and shape a region is made of, and few
-    // of them, since the painter copies a many-rectangle region span by span.
-    const QRect whole(QPoint(), size_);
-    std::vector<QRect> rects;
-    std::vector<unsigned char> band(static_cast<size_t>(tileColumns_));
-    for (int top = 0; top < tileRows_; top += kBandRows) {
-        std::fill(band.begin(), band.end(), 0);
-        const int bottom = std::min(tileRows_, top + kBandRows);
-        for (int row = top; row < bottom; ++row) {
-            unsigned char *tile = tiles_.data() + size_t(row) * size_t(tileColumns_);
-            for (int column = 0; column < tileColumns_; ++column) {
-                band[size_t(column)] |= tile[column] & kRequested;
-                tile[column] &= ~kRequested;
-            }
-        }
-        for (int column = 0; column < tileColumns_;) {
-            if (!band[size_t(column)]) {
-                ++column;
-                continue;
-            }
-            const int start = column;
-            int end = column + 1;  // past the last marked tile of the run
-            for (int next = end; next < tileColumns_ && next <= end + kBandGap; ++next)
-                if (band[size_t(next)]) end = next + 1;
-            column = end;
-            rects.push_back(
-                QRect(start * kTile, top * kTile, (end - start) * kTile, (bottom - top) * kTile) &
-                whole);
-        }
-    }
+    // Few rectangles, in the order a region is made of: the painter copies a region of many
+    // rectangles span by span.
+    const std::vector<QRect> rects = tiles_.takeRequests();
     if (rects.empty()) return;
     QRegion region;
     region.setRects(rects.data(), int(rects.size()));
     widget_->update(region);
 }
 
-void CanvasEngine::forgetDrawnTiles() {
-    for (unsigned char &tile : tiles_) tile &= ~kDrawn;
-}
-
 bool CanvasEngine::copyBackDrawnTiles(const QImage &kept) {
-    size_t drawn = 0;
-    for (unsigned char tile : tiles_) drawn += tile & kDrawn;
+    const size_t drawn = tiles_.drawnCount();
     if (drawn == 0) return true;
-    if (!image_.isDetached() || 2 * drawn > tiles_.size() || kept.size() != image_.size() ||
+    if (!image_.isDetached() || 2 * drawn > tiles_.count() || kept.size() != image_.size() ||
         kept.format() != image_.format())
         return false;
     const qreal dpr = image_.devicePixelRatio();
     const int width = image_.width(), height = image_.height();
     const int depth = image_.depth() / 8;
+    const int tile = TileTracker::kTile;
     uchar *bits = image_.bits();
     const qsizetype stride = image_.bytesPerLine();
-    for (int row = 0; row < tileRows_; ++row) {
-        unsigned char *tile = tiles_.data() + size_t(row) * size_t(tileColumns_);
-        const int top = int(std::floor(row * kTile * dpr));
-        const int bottom = std::min(height, int(std::ceil((row + 1) * kTile * dpr)));
-        for (int column = 0; column < tileColumns_;) {
-            if (!(tile[column] & kDrawn)) {
-                ++column;
-                continue;
-            }
-            const int start = column;
-            while (column < tileColumns_ && (tile[column] & kDrawn))
-                tile[column++] = kDrawn | kRequested;
-            const int left = int(std::floor(start * kTile * dpr));
-            const int right = std::min(width, int(std::ceil(column * kTile * dpr)));
-            if (left >= right) continue;
-            for (int y = top; y < bottom; ++y)
-                std::memcpy(bits + y * stride + left * depth, kept.constScanLine(y) + left * depth,
-                            size_t(right - left) * size_t(depth));
-        }
-    }
+    tiles_.forEachDrawnRun([&](int row, int start, int end) {
+        const int top = int(std::floor(row * tile * dpr));
+        const int bottom = std::min(height, int(std::ceil((row + 1) * tile * dpr)));
+        const int left = int(std::floor(start * tile * dpr));
+        const int right = std::min(width, int(std::ceil(end * tile * dpr)));
+        if (left >= right) return;
+        for (int y = top; y < bottom; ++y)
+            std::memcpy(bits + y * stride + left * depth, kept.constScanLine(y) + left * depth,
+                        size_t(right - left) * size_t(depth));
+    });
     scheduleFlush();
     return true;
 }
@@ -436,7 +354,7 @@ bool CanvasEngine::restore(const PictureState &state, QPointF &current) {
             base_ = key;
             if (widget_) widget_->update();
         }
-        forgetDrawnTiles();
+        tiles_.forgetDrawn();
         clearPending_ = false;
         clearUnrequested_ = false;
         if (drawings_) tellAgain(kept.drawings);
@@ -457,7 +375,7 @@ void CanvasEngine::keep(QPointF current, std::function<void()> setResults) {
     recorded_.clear();
     if (kept_.size() > kKeptPictures) kept_.pop_back();
     base_ = recording_;
-    forgetDrawnTiles();
+    tiles_.forgetDrawn();
     recording_.reset();
 }
 

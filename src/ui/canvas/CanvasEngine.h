@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "canvas/DiscStamps.h"
+#include "canvas/TileTracker.h"
 
 class QWidget;
 
@@ -138,19 +139,11 @@ private:
         std::vector<Drawing> drawings;  // only while a listener is set
     };
 
-    // Tiles, in logical pixels: small enough that a dot or a short line repaints little,
-    // large enough that a handler's repaint request stays a short list of rectangles.
-    static constexpr int kTile = 8;
-    // A repaint request is cut into bands of this many tile rows, and runs of marked tiles
-    // in a band that are at most kBandGap tiles apart are joined.
-    static constexpr int kBandRows = 2;
-    static constexpr int kBandGap = 4;
     // What a drawing may change beyond half its pen's width around its outline, in logical
     // pixels: the smoothed edge and the rounding of a dot or a text box to whole pixels.
     static constexpr qreal kTouchMargin = 2;
     // Along a line the tiles are worked out from the segment itself, so a pixel more.
     static constexpr qreal kLineMargin = 3;
-    enum TileMark : unsigned char { kDrawn = 1, kRequested = 2 };
     // The last pictures kept, newest first: one per size class, so a resize there and back
     // copies both.
     static constexpr size_t kKeptPictures = 2;
@@ -168,15 +161,12 @@ private:
     // and to be repainted; a line marks the tiles along it, not its bounding box.
     void touch(QRectF pixelRect, int width);
     void touchLine(QPointF a, QPointF b, int width);
-    void markTiles(int left, int top, int right, int bottom);
     // The marks to be repainted become one request, once the handler is done.
     void scheduleFlush();
     void flushRequests();
     // Copies the tiles drawn on since the kept picture back from it; false when so much
     // was drawn that sharing the whole picture costs less.
     bool copyBackDrawnTiles(const QImage &kept);
-    // The image now shows its base picture as it is.
-    void forgetDrawnTiles();
     const QFont &font(double points, bool bold);
     const QFontMetricsF &metrics(double points, bool bold);
     qreal textWidth(const QString &text, double points, bool bold);
@@ -193,9 +183,7 @@ private:
     QImage spare_;               // the image's own memory, set aside while it shows a kept picture
     // The kept picture that the image's memory holds but on the tiles marked drawn.
     std::optional<Key> base_;
-    std::vector<unsigned char> tiles_;  // TileMark bits, row by row
-    int tileColumns_ = 0;
-    int tileRows_ = 0;
+    TileTracker tiles_;
     bool flushScheduled_ = false;
     bool clearUnrequested_ = false;  // cleared, but the screen not yet asked to follow
     std::vector<KeptPicture> kept_;
