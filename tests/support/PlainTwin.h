@@ -6,6 +6,7 @@
 
 #include "canvas/Canvas.h"
 #include "canvas/CanvasEngine.h"
+#include "canvas/PlainCanvas.h"
 
 namespace testsupport {
 
@@ -40,7 +41,7 @@ public:
 
 private:
     Canvas &canvas_;
-    CanvasEngine plain_{nullptr, true};
+    PlainCanvas plain_;
 };
 
 }  // namespace testsupport

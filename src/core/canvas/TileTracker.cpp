@@ -13,10 +13,10 @@ void TileTracker::resize(QSize size) {
     marks_.assign(size_t(columns) * size_t(rows), 0);
 }
 
-QRect TileTracker::pixelsReached(QRectF rect, qreal margin) const {
+QRect pixelsReached(QRectF rect, qreal margin, QSize canvas) {
     // Clamped before they become whole numbers, so that a drawing far off the canvas cannot
     // overflow them.
-    const qreal width = size_.width(), height = size_.height();
+    const qreal width = canvas.width(), height = canvas.height();
     const int left = int(std::floor(std::clamp(rect.left() - margin, 0.0, width)));
     const int top = int(std::floor(std::clamp(rect.top() - margin, 0.0, height)));
     const int right = int(std::ceil(std::clamp(rect.right() + margin, 0.0, width))) - 1;

@@ -10,6 +10,10 @@
 #include <QSize>
 #include <vector>
 
+// The whole pixels of a canvas of `canvas` logical pixels that `rect` widened by `margin`
+// reaches, as a rectangle of inclusive bounds; empty when it lies off the canvas.
+QRect pixelsReached(QRectF rect, qreal margin, QSize canvas);
+
 class TileTracker {
 public:
     // Tiles, in logical pixels: small enough that a dot or a short line repaints little,
@@ -26,9 +30,9 @@ public:
     int columns() const { return columns_; }
     int rows() const { return rows_; }
 
-    // The whole pixels of the canvas `rect` widened by `margin` reaches, as a rectangle of
-    // inclusive bounds; empty when it lies off the canvas.
-    QRect pixelsReached(QRectF rect, qreal margin) const;
+    QRect pixelsReached(QRectF rect, qreal margin) const {
+        return ::pixelsReached(rect, margin, size_);
+    }
     // Marks the tiles holding those pixels.
     void markPixels(const QRect &pixels);
     // Marks the tiles within `margin` of the segment from `a` to `b`, row by row along it

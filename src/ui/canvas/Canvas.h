@@ -3,8 +3,8 @@
 // ratio, with a world coordinate system and the draw state (width, fore colour, font size,
 // bold, current position). Every operation draws into the image and asks for a repaint of
 // what it touched; paintEvent only copies the image. How the image is kept, drawn on and
-// repainted fast is the engine's (CanvasEngine.h); a plain canvas draws everything with the
-// painter and keeps nothing.
+// repainted fast is the engine's (CanvasEngine.h); a plain canvas (PlainCanvas.h) draws
+// everything with the painter and keeps nothing.
 
 #include <QColor>
 #include <QImage>
@@ -20,6 +20,7 @@
 
 class CanvasDrawings;
 class CanvasEngine;
+class PlainCanvas;
 class CanvasOverlay;
 
 class Canvas : public QWidget {
@@ -77,7 +78,7 @@ public:
     // Switching starts from a white image.
     void setPlain(bool plain);
     bool plain() const;
-    // Tells `drawings` every drawing of this canvas from now on (null: none), as a test's
+    // Tells `drawings` every drawing of the fast canvas from now on (null: none), as a test's
     // plain twin needs them; see CanvasDrawings.
     void setDrawings(CanvasDrawings *drawings);
     CanvasDrawings *drawings() const;
@@ -126,6 +127,7 @@ private:
     void hideKeyboardAids();
 
     std::unique_ptr<CanvasEngine> engine_;  // the image and all that makes drawing it fast
+    std::unique_ptr<PlainCanvas> plain_;    // instead, while the canvas is plain
     WorldMap map_;
     int drawWidth_ = 1;
     QColor foreColour_;

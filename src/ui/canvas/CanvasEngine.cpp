@@ -5,27 +5,12 @@
 #include <cmath>
 #include <cstring>
 
-#include "canvas/DevicePixels.h"
+#include "canvas/CanvasPens.h"
 #include "canvas/ThickLine.h"
-#include "form/Fonts.h"
 
-CanvasEngine::CanvasEngine(QWidget *widget, bool plain) : widget_(widget), plain_(plain) {}
+CanvasEngine::CanvasEngine(QWidget *widget) : widget_(widget) {}
 
 CanvasEngine::~CanvasEngine() = default;
-
-void CanvasEngine::setPlain(bool plain) {
-    if (plain == plain_) return;
-    plain_ = plain;
-    endPainter();
-    image_ = QImage();
-    spare_ = QImage();
-    clearPending_ = clearUnrequested_ = false;
-    base_.reset();
-    recording_.reset();
-    kept_.clear();
-    tiles_.forgetDrawn();
-    forgetFont();
-}
 
 void CanvasEngine::setDrawings(CanvasDrawings *drawings) {
     if (drawings == drawings_) return;
@@ -37,12 +22,6 @@ void CanvasEngine::setDrawings(CanvasDrawings *drawings) {
     recording_.reset();
 }
 
-void CanvasEngine::start(QSize size, const QImage &picture) {
-    if (size.isEmpty()) return;
-    ensureImage(size, picture.isNull() ? 1 : picture.devicePixelRatio());
-    if (!picture.isNull()) image_ = picture.copy();
-}
-
 bool CanvasEngine::ensureImage(QSize size, qreal dpr) {
     if (drawings_) drawings_->sized(size, dpr);
     const QSize device = (QSizeF(size) * dpr).toSize();
@@ -51,7 +30,7 @@ bool CanvasEngine::ensureImage(QSize size, qreal dpr) {
     if (image_.size() == device && image_.devicePixelRatio() == dpr) return !image_.isNull();
     base_.reset();
     endPainter();
-    forgetFont();
+    font_.forget();
     clearPending_ = false;
     if (device.isEmpty()) {
         image_ = QImage();
@@ -61,13 +40,8 @@ bool CanvasEngine::ensureImage(QSize size, qreal dpr) {
     if (image_.isNull()) return false;
     image_.setDevicePixelRatio(dpr);
     untouched_ = true;
-    spare_ = QImage();  // of the old size
-    if (plain_) {
-        image_.fill(Qt::white);
-        untouched_ = false;
-    } else {
-        clearPending_ = true;  // white once drawn on or shown, unless a kept picture comes first
-    }
+    spare_ = QImage();     // of the old size
+    clearPending_ = true;  // white once drawn on or shown, unless a kept picture comes first
     return true;
 }
 
@@ -75,11 +49,6 @@ void CanvasEngine::clear() {
     if (drawings_) drawings_->cleared();
     recording_.reset();
     if (image_.isNull()) return;
-    if (plain_) {
-        image_.fill(Qt::white);
-        if (widget_) widget_->update();
-        return;
-    }
     // The screen is asked to follow once the handler is done: by then a kept picture may
     // stand again, and only what was drawn over it needs repainting.
     clearPending_ = true;
@@ -137,38 +106,20 @@ QPainter *CanvasEngine::painter() {
     return painter_.get();
 }
 
-namespace {
-// Thin strokes stay pixel-exact; thick dots and lines are smoothed.
-void setPen(QPainter &p, int width, const QColor &colour) {
-    p.setRenderHint(QPainter::Antialiasing, width > 1);
-    p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+void CanvasEngine::record(const CanvasDrawing &drawing) {
+    if (recording_) recorded_.push_back(drawing);
 }
-
-// What a thin dot at `at` fills: the logical pixel it falls in, or at a fractional ratio the
-// whole device pixels a thin line through it covers.
-QRectF thinDot(QPointF at, qreal dpr) {
-    if (fractionalRatio(dpr)) return thinDotOnDevicePixels(at, dpr);
-    return QRectF(std::floor(at.x()), std::floor(at.y()), 1, 1);
-}
-}  // namespace
 
 void CanvasEngine::dot(QPointF at, int width, const QColor &colour) {
-    if (drawings_) drawings_->dot(at, width, colour);
-    if (drawings_ && recording_)
-        recorded_.push_back({Drawing::Dot, at, {}, width, colour, {}, 0, false});
-    if (plain_) {
-        if (!writableBits()) return;
-        QPainter p(&image_);
-        setPen(p, width, colour);
-        if (width <= 1)
-            p.fillRect(thinDot(at, image_.devicePixelRatio()), colour);
-        else
-            p.drawPoint(at);
-    } else if (width <= 1) {
+    if (drawings_) {
+        drawings_->dot(at, width, colour);
+        record({CanvasDrawing::Dot, at, {}, width, colour, {}, 0, false});
+    }
+    if (width <= 1) {
         QPainter *p = painter();
         if (!p) return;
-        setPen(*p, width, colour);
-        p->fillRect(thinDot(at, image_.devicePixelRatio()), colour);
+        canvaspens::setPen(*p, width, colour);
+        p->fillRect(canvaspens::thinDot(at, image_.devicePixelRatio()), colour);
     } else {
         if (!writableBits()) return;
         const qreal dpr = image_.devicePixelRatio();
@@ -178,20 +129,14 @@ void CanvasEngine::dot(QPointF at, int width, const QColor &colour) {
 }
 
 void CanvasEngine::line(QPointF a, QPointF b, int width, const QColor &colour) {
-    if (drawings_) drawings_->line(a, b, width, colour);
-    if (drawings_ && recording_)
-        recorded_.push_back({Drawing::Line, a, b, width, colour, {}, 0, false});
-    if (plain_ || width <= 1) {
-        std::optional<QPainter> own;
-        QPainter *p = nullptr;
-        if (plain_) {
-            if (!writableBits()) return;
-            p = &own.emplace(&image_);
-        } else {
-            p = painter();
-        }
+    if (drawings_) {
+        drawings_->line(a, b, width, colour);
+        record({CanvasDrawing::Line, a, b, width, colour, {}, 0, false});
+    }
+    if (width <= 1) {
+        QPainter *p = painter();
         if (!p) return;
-        setPen(*p, width, colour);
+        canvaspens::setPen(*p, width, colour);
         p->drawLine(a, b);
     } else {
         if (!writableBits()) return;
@@ -203,81 +148,39 @@ void CanvasEngine::line(QPointF a, QPointF b, int width, const QColor &colour) {
 
 qreal CanvasEngine::text(QPointF at, const QString &text, double points, bool bold,
                          const QColor &colour) {
-    if (drawings_) drawings_->text(at, text, points, bold, colour);
-    if (drawings_ && recording_)
-        recorded_.push_back({Drawing::Text, at, {}, 1, colour, text, points, bold});
-    const qreal height = lineHeight(points, bold);
-    if (plain_) {
-        if (!writableBits()) return height;
-        QPainter p(&image_);
-        p.setFont(font(points, bold));
-        p.setPen(colour);
-        p.drawText(at + QPointF(0, metrics(points, bold).ascent()), text);
-    } else {
-        QPainter *p = painter();
-        if (!p) return height;
-        p->setRenderHint(QPainter::Antialiasing, false);  // as a fresh painter has it
-        p->setFont(font(points, bold));
-        p->setPen(colour);
-        // The painter's own text drawing, as the plain engine's: a layout kept and drawn
-        // again rounds the glyphs' place in two steps, its own and the text's, so at a
-        // fractional ratio a baseline near a half pixel lands a device pixel off.
-        p->drawText(at + QPointF(0, metrics(points, bold).ascent()), text);
+    if (drawings_) {
+        drawings_->text(at, text, points, bold, colour);
+        record({CanvasDrawing::Text, at, {}, 1, colour, text, points, bold});
     }
-    touch(QRectF(at, QSizeF(textWidth(text, points, bold), height)), 1);
+    const QFontMetricsF &metrics = font_.metrics(points, bold, &image_);
+    const qreal height = metrics.height();
+    QPainter *p = painter();
+    if (!p) return height;
+    p->setRenderHint(QPainter::Antialiasing, false);  // as a fresh painter has it
+    p->setFont(font_.font(points, bold));
+    p->setPen(colour);
+    // The painter's own text drawing, as the plain canvas's: a layout kept and drawn again
+    // rounds the glyphs' place in two steps, its own and the text's, so at a fractional ratio
+    // a baseline near a half pixel would land a device pixel off.
+    p->drawText(at + QPointF(0, metrics.ascent()), text);
+    touch(QRectF(at, QSizeF(font_.width(text, points, bold, &image_), height)), 1);
     return height;
 }
 
-qreal CanvasEngine::lineHeight(double points, bool bold) { return metrics(points, bold).height(); }
-
-const QFont &CanvasEngine::font(double points, bool bold) {
-    // The plain engine builds its font afresh every time.
-    if (plain_ || !font_ || fontPoints_ != points || fontBold_ != bold) {
-        forgetFont();
-        font_.emplace(installedDesignFamily());
-        font_->setPointSizeF(points);
-        font_->setBold(bold);
-        fontPoints_ = points;
-        fontBold_ = bold;
-    }
-    return *font_;
-}
-
-const QFontMetricsF &CanvasEngine::metrics(double points, bool bold) {
-    const QFont &f = font(points, bold);
-    if (!fontMetrics_) fontMetrics_.emplace(f, &image_);
-    return *fontMetrics_;
-}
-
-qreal CanvasEngine::textWidth(const QString &text, double points, bool bold) {
-    if (plain_) return metrics(points, bold).horizontalAdvance(text);
-    const QFontMetricsF &fm = metrics(points, bold);
-    auto known = textWidths_.constFind(text);
-    if (known == textWidths_.constEnd())
-        known = textWidths_.insert(text, fm.horizontalAdvance(text));
-    return *known;
-}
-
-void CanvasEngine::forgetFont() {
-    font_.reset();
-    fontMetrics_.reset();
-    textWidths_.clear();
+qreal CanvasEngine::lineHeight(double points, bool bold) {
+    return font_.metrics(points, bold, &image_).height();
 }
 
 void CanvasEngine::touch(QRectF pixelRect, int width) {
-    const QRect pixels = tiles_.pixelsReached(pixelRect, width / 2.0 + kTouchMargin);
+    const QRect pixels = tiles_.pixelsReached(pixelRect, width / 2.0 + canvaspens::kTouchMargin);
     if (pixels.isEmpty()) return;
-    if (plain_) {
-        if (widget_) widget_->update(pixels);
-        return;
-    }
     tiles_.markPixels(pixels);
     scheduleFlush();
 }
 
 void CanvasEngine::touchLine(QPointF a, QPointF b, int width) {
     const QRectF box = QRectF(a, b).normalized();
-    if (plain_ || box.width() <= TileTracker::kTile || box.height() <= TileTracker::kTile) {
+    if (box.width() <= TileTracker::kTile || box.height() <= TileTracker::kTile) {
         touch(box, width);
         return;
     }
@@ -338,11 +241,11 @@ bool CanvasEngine::copyBackDrawnTiles(const QImage &kept) {
 bool CanvasEngine::restore(const PictureState &state, QPointF &current) {
     recording_.reset();
     recorded_.clear();
-    // Only a cleared canvas starts alike every time; the plain engine keeps nothing.
-    if (plain_ || !clearPending_ || image_.isNull()) return false;
+    // Only a cleared canvas starts alike every time.
+    if (!clearPending_ || image_.isNull()) return false;
     const Key key{state, image_.size(), image_.devicePixelRatio()};
-    for (const KeptPicture &kept : kept_) {
-        if (!(kept.key == key)) continue;
+    if (const KeptPictures::Picture *found = kept_.find(key)) {
+        const KeptPictures::Picture &kept = *found;
         // Shared, not copied: a handler that draws nothing more costs no copy. The image's
         // own memory is set aside, so the first drawing copies the picture into memory
         // already paged in rather than into fresh memory, a page fault a page.
@@ -370,25 +273,23 @@ void CanvasEngine::keep(QPointF current, std::function<void()> setResults) {
     if (!recording_) return;
     materialize();
     endPainter();  // the kept image must not be drawn on through an open painter
-    kept_.insert(kept_.begin(), KeptPicture{*recording_, image_, current, std::move(setResults),
-                                            std::move(recorded_)});
+    kept_.keep({*recording_, image_, current, std::move(setResults), std::move(recorded_)});
     recorded_.clear();
-    if (kept_.size() > kKeptPictures) kept_.pop_back();
     base_ = recording_;
     tiles_.forgetDrawn();
     recording_.reset();
 }
 
-void CanvasEngine::tellAgain(const std::vector<Drawing> &drawings) {
-    for (const Drawing &d : drawings) {
+void CanvasEngine::tellAgain(const std::vector<CanvasDrawing> &drawings) {
+    for (const CanvasDrawing &d : drawings) {
         switch (d.kind) {
-            case Drawing::Dot:
+            case CanvasDrawing::Dot:
                 drawings_->dot(d.a, d.width, d.colour);
                 break;
-            case Drawing::Line:
+            case CanvasDrawing::Line:
                 drawings_->line(d.a, d.b, d.width, d.colour);
                 break;
-            case Drawing::Text:
+            case CanvasDrawing::Text:
                 drawings_->text(d.a, d.text, d.points, d.bold, d.colour);
                 break;
         }
