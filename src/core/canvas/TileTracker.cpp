@@ -13,23 +13,6 @@ void TileTracker::resize(QSize size) {
     marks_.assign(size_t(columns) * size_t(rows), 0);
 }
 
-QRect pixelsReached(QRectF rect, qreal margin, QSize canvas) {
-    // Clamped before they become whole numbers, so that a drawing far off the canvas cannot
-    // overflow them.
-    const qreal width = canvas.width(), height = canvas.height();
-    const int left = int(std::floor(std::clamp(rect.left() - margin, 0.0, width)));
-    const int top = int(std::floor(std::clamp(rect.top() - margin, 0.0, height)));
-    const int right = int(std::ceil(std::clamp(rect.right() + margin, 0.0, width))) - 1;
-    const int bottom = int(std::ceil(std::clamp(rect.bottom() + margin, 0.0, height))) - 1;
-    return QRect(QPoint(left, top), QPoint(right, bottom));
-}
-
-void TileTracker::markPixels(const QRect &pixels) {
-    if (pixels.isEmpty()) return;
-    markTiles(pixels.left() / kTile, pixels.top() / kTile, pixels.right() / kTile,
-              pixels.bottom() / kTile);
-}
-
 void TileTracker::markLine(QPointF a, QPointF b, qreal margin) {
     // Every pixel within `margin` of the segment lies, in each row of tiles, within `margin`
     // of the part of the segment that the row, widened by `margin`, holds.
@@ -55,38 +38,35 @@ void TileTracker::markLine(QPointF a, QPointF b, qreal margin) {
     }
 }
 
-void TileTracker::markTiles(int left, int top, int right, int bottom) {
-    for (int row = top; row <= bottom; ++row) {
-        unsigned char *tile = marks_.data() + size_t(row) * size_t(columns_);
-        for (int column = left; column <= right; ++column) tile[column] |= kDrawn | kRequested;
-    }
-}
-
 std::vector<QRect> TileTracker::takeRequests() {
     // Each band gives its runs of marked tiles, runs that nearly touch joined: rectangles
-    // already in the order and shape a region is made of, and few of them.
+    // already in the order and shape a region is made of, and few of them. Worked on local
+    // copies, since the marks are bytes that the compiler must assume alias everything.
     const QRect whole(QPoint(), size_);
+    const int columns = columns_, rows = rows_;
+    unsigned char *const marks = marks_.data();
     std::vector<QRect> rects;
-    std::vector<unsigned char> band(static_cast<size_t>(columns_));
-    for (int top = 0; top < rows_; top += kBandRows) {
-        std::fill(band.begin(), band.end(), 0);
-        const int bottom = std::min(rows_, top + kBandRows);
+    std::vector<unsigned char> bandMarks(static_cast<size_t>(columns));
+    unsigned char *const band = bandMarks.data();
+    for (int top = 0; top < rows; top += kBandRows) {
+        const int bottom = std::min(rows, top + kBandRows);
+        std::fill(band, band + columns, 0);
         for (int row = top; row < bottom; ++row) {
-            unsigned char *tile = marks_.data() + size_t(row) * size_t(columns_);
-            for (int column = 0; column < columns_; ++column) {
-                band[size_t(column)] |= tile[column] & kRequested;
+            unsigned char *tile = marks + size_t(row) * size_t(columns);
+            for (int column = 0; column < columns; ++column) {
+                band[column] |= tile[column] & kRequested;
                 tile[column] &= ~kRequested;
             }
         }
-        for (int column = 0; column < columns_;) {
-            if (!band[size_t(column)]) {
+        for (int column = 0; column < columns;) {
+            if (!band[column]) {
                 ++column;
                 continue;
             }
             const int start = column;
             int end = column + 1;  // past the last marked tile of the run
-            for (int next = end; next < columns_ && next <= end + kBandGap; ++next)
-                if (band[size_t(next)]) end = next + 1;
+            for (int next = end; next < columns && next <= end + kBandGap; ++next)
+                if (band[next]) end = next + 1;
             column = end;
             rects.push_back(
                 QRect(start * kTile, top * kTile, (end - start) * kTile, (bottom - top) * kTile) &

@@ -8,11 +8,22 @@
 #include <QRect>
 #include <QRectF>
 #include <QSize>
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 // The whole pixels of a canvas of `canvas` logical pixels that `rect` widened by `margin`
 // reaches, as a rectangle of inclusive bounds; empty when it lies off the canvas.
-QRect pixelsReached(QRectF rect, qreal margin, QSize canvas);
+inline QRect pixelsReached(QRectF rect, qreal margin, QSize canvas) {
+    // Clamped before they become whole numbers, so that a drawing far off the canvas cannot
+    // overflow them.
+    const qreal width = canvas.width(), height = canvas.height();
+    const int left = int(std::floor(std::clamp(rect.left() - margin, 0.0, width)));
+    const int top = int(std::floor(std::clamp(rect.top() - margin, 0.0, height)));
+    const int right = int(std::ceil(std::clamp(rect.right() + margin, 0.0, width))) - 1;
+    const int bottom = int(std::ceil(std::clamp(rect.bottom() + margin, 0.0, height))) - 1;
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
 
 class TileTracker {
 public:
@@ -34,7 +45,11 @@ public:
         return ::pixelsReached(rect, margin, size_);
     }
     // Marks the tiles holding those pixels.
-    void markPixels(const QRect &pixels);
+    void markPixels(const QRect &pixels) {
+        if (pixels.isEmpty()) return;
+        markTiles(pixels.left() / kTile, pixels.top() / kTile, pixels.right() / kTile,
+                  pixels.bottom() / kTile);
+    }
     // Marks the tiles within `margin` of the segment from `a` to `b`, row by row along it
     // rather than its bounding box.
     void markLine(QPointF a, QPointF b, qreal margin);
@@ -75,7 +90,12 @@ private:
     unsigned char mark(int column, int row) const {
         return marks_[size_t(row) * size_t(columns_) + size_t(column)];
     }
-    void markTiles(int left, int top, int right, int bottom);
+    void markTiles(int left, int top, int right, int bottom) {
+        for (int row = top; row <= bottom; ++row) {
+            unsigned char *tile = marks_.data() + size_t(row) * size_t(columns_);
+            for (int column = left; column <= right; ++column) tile[column] |= kDrawn | kRequested;
+        }
+    }
 
     QSize size_;
     int columns_ = 0;
