@@ -2,6 +2,7 @@
 // what reaches the screen after a handler is what the canvas holds, while the canvas and the
 // console ask for only part of the window to be repainted.
 
+#include <QBackingStore>
 #include <QPaintEvent>
 #include <QScreen>
 #include <QTest>
@@ -545,6 +546,47 @@ private slots:
         handler(form);
         const QImage screen = onScreen(form).copy(form.Picture1->geometry());
         QCOMPARE(screen, form.Picture1->image().convertToFormat(QImage::Format_RGB32));
+    }
+
+    // The canvas paints every pixel of the window's store that it is given, however its
+    // image's size was rounded: at 125 % the image ends a quarter of a device pixel short of
+    // the canvas's last row, and a row left unpainted keeps whatever the store held there.
+    void canvasPaintsAllTheStoreGivesIt_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("design size")
+            << QSize(twipsToPixels(kDesignInnerWidth), twipsToPixels(kDesignInnerHeight));
+        QTest::newRow("large") << QSize(1400, 800);
+    }
+    void canvasPaintsAllTheStoreGivesIt() {
+        QFETCH(QSize, size);
+        Form1 form;
+        knownGenerator(form, 3);
+        QVERIFY(showAndWait(form));
+        form.resize(size);
+        form.on_Command6_clicked();
+        settle();
+        auto *store = dynamic_cast<QImage *>(form.backingStore()->paintDevice());
+        if (!store || store->isNull()) QSKIP("the platform's window store is not an image");
+        // The canvas's rectangle as the window system scales it to device pixels.
+        const qreal dpr = store->devicePixelRatio();
+        const QRect logical = form.Picture1->geometry();
+        auto scaled = [&](int v) { return qRound(v * dpr); };
+        const QRect given(
+            QPoint(scaled(logical.left()), scaled(logical.top())),
+            QPoint(scaled(logical.right() + 1) - 1, scaled(logical.bottom() + 1) - 1));
+        const QColor sentinel(255, 0, 255);
+        {
+            QPainter p(store);
+            p.resetTransform();
+            p.fillRect(given, sentinel);
+        }
+        form.Picture1->repaint();
+        // The store's image is made anew for each repaint.
+        store = dynamic_cast<QImage *>(form.backingStore()->paintDevice());
+        QVERIFY(store);
+        QCOMPARE(countIn(store->convertToFormat(QImage::Format_RGB32), given,
+                         [&](QColor c) { return c == sentinel; }),
+                 0);
     }
 
     // A new array over the kept axes repaints only the tiles its dots and the last array's

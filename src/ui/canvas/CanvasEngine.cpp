@@ -306,12 +306,5 @@ void CanvasEngine::paint(QPainter &painter, const QRegion &region) {
     materialize();
     endPainter();
     if (image_.isNull()) return;
-    const qreal dpr = image_.devicePixelRatio();
-    // Rectangle by rectangle: with a plain rectangle as its clip the painter copies whole
-    // rows, while a clip of many rectangles makes it work span by span.
-    for (const QRect &r : region) {
-        if (region.rectCount() > 1) painter.setClipRect(r);
-        painter.drawImage(QRectF(r), image_,
-                          QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));
-    }
+    canvaspens::paintImage(painter, region, image_, size_.width(), size_.height());
 }

@@ -67,12 +67,7 @@ qreal PlainCanvas::lineHeight(double points, bool bold) const {
 
 void PlainCanvas::paint(QPainter &painter, const QRegion &region) const {
     if (image_.isNull()) return;
-    const qreal dpr = image_.devicePixelRatio();
-    for (const QRect &r : region) {
-        if (region.rectCount() > 1) painter.setClipRect(r);
-        painter.drawImage(QRectF(r), image_,
-                          QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));
-    }
+    canvaspens::paintImage(painter, region, image_, size_.width(), size_.height());
 }
 
 void PlainCanvas::touched(QRectF pixels, int width) {
