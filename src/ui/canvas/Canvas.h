@@ -74,8 +74,8 @@ public:
     // The backing image as it stands (device pixels).
     const QImage &image() const;
 
-    // Plain: every cache and the own rasteriser off, everything drawn with the painter.
-    // Switching starts from a white image.
+    // Plain: drawn by PlainCanvas, everything with the painter and nothing kept. Switching
+    // starts from a white image and drops what was kept, the listener of the drawings too.
     void setPlain(bool plain);
     bool plain() const;
     // Tells `drawings` every drawing of the fast canvas from now on (null: none), as a test's
