@@ -21,6 +21,7 @@
 #include "form/Texts.h"
 #include "monkey/Monkey.h"
 #include "monkey/Oracle.h"
+#include "support/PlainTwin.h"
 #include "support/TestSupport.h"
 #include "trace/Listings.h"
 #include "trace/TracePlayer.h"
@@ -663,7 +664,8 @@ std::optional<Failure> Checker::checkState() {
     // The fast canvas against its plain twin, when the run keeps one: every few events, as
     // the comparison costs as much as the event, and whenever the window is checked alone.
     const bool compareNow = hooks_->checks++ % kPlainEvery == 0;
-    if (const QImage *plain = compareNow ? c.plainTwinImage() : nullptr) {
+    testsupport::PlainTwin *twin = compareNow ? testsupport::PlainTwin::of(c) : nullptr;
+    if (const QImage *plain = twin ? &twin->image() : nullptr) {
         const testsupport::Difference d = testsupport::differenceOf(c.image(), *plain);
         if (!testsupport::closeEnough(d))
             return fail("plain canvas", QStringLiteral("the canvas against its plain twin: %1")
@@ -789,7 +791,7 @@ std::optional<Failure> run(const std::vector<Event> &events, std::uint64_t progr
     Form1 form;
     form.rng.seed(programSeed);
     form.rng.setClock([] { return 36000.0; });
-    form.Picture1->setPlainTwin(true);  // every drawing also made plain, to compare with
+    testsupport::PlainTwin twin(*form.Picture1);  // every drawing also made plain, to compare with
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return Failure{-1, QStringLiteral("start"), QStringLiteral("window not exposed")};

@@ -83,7 +83,7 @@ inline bool isRed(QColor c) { return c.red() > 200 && c.green() < 80 && c.blue()
 inline bool isBlue(QColor c) { return c.blue() > 200 && c.red() < 80 && c.green() < 80; }
 inline bool isColoured(QColor c) { return !isWhite(c); }
 
-// The fast canvas against a plain one (Canvas::setPlain, Canvas::setPlainTwin). Thick strokes
+// The fast canvas against a plain one (Canvas::setPlain, PlainTwin.h). Thick strokes
 // are blended and stamped with coverage that differs from the painter's by at most a quarter
 // on a stroke's rim (see thickStrokesLookAsPainted): up to 64 in a channel for one stroke
 // on white. Where rims of several strokes lie on one another the differences add up, so they

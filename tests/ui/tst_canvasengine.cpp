@@ -2,6 +2,7 @@
 // what reaches the screen after a handler is what the canvas holds, while the canvas and the
 // console ask for only part of the window to be repainted.
 
+#include <QBackingStore>
 #include <QPaintEvent>
 #include <QScreen>
 #include <QTest>
@@ -25,6 +26,7 @@
 #include "form/Fonts.h"
 #include "form/Form1.h"
 #include "form/Texts.h"
+#include "support/PlainTwin.h"
 #include "support/TestSupport.h"
 
 using namespace testsupport;
@@ -423,6 +425,53 @@ private slots:
         QCOMPARE(fast.Picture1->image(), fresh.Picture1->image());
     }
 
+    // Text and thin strokes are drawn exactly as the painter draws them, so a canvas that
+    // holds nothing else shows the plain canvas's very pixels: the grid's values written over
+    // the bare axes, by clicks, at sizes whose labels fall at many places within a pixel.
+    // (At 150 % and a canvas 556 pixels across, a label whose baseline fell near a half
+    // device pixel came out a pixel low.)
+    void valuesOverBareAxesArePlain_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("design size")
+            << QSize(twipsToPixels(kDesignInnerWidth), twipsToPixels(kDesignInnerHeight));
+        QTest::newRow("canvas 556 across") << QSize(1334, 700);
+        QTest::newRow("canvas 600 across") << QSize(1400, 800);
+    }
+    void valuesOverBareAxesArePlain() {
+        QFETCH(QSize, size);
+        Form1 fast, plain;
+        plain.Picture1->setPlain(true);
+        for (Form1 *f : {&fast, &plain}) {
+            knownGenerator(*f, 7);
+            QVERIFY(showAndWait(*f));
+            f->resize(size);
+            settle();
+            for (const char *name : {"Command6", "Command8", "Command7"})
+                press(*f, QString::fromLatin1(name));
+            settle();
+        }
+        QVERIFY(!fast.Picture1->plain());
+        QCOMPARE(fast.Picture1->image(), plain.Picture1->image());
+    }
+
+    // A twin told every drawing of a fast canvas holds exactly what a plain canvas driven
+    // alike holds, the drawings of kept axes copied back included.
+    void twinToldEveryDrawingIsPlain() {
+        Form1 fast, plain;
+        PlainTwin twin(*fast.Picture1);
+        QCOMPARE(PlainTwin::of(*fast.Picture1), &twin);
+        plain.Picture1->setPlain(true);
+        for (Form1 *f : {&fast, &plain}) {
+            knownGenerator(*f, 4);
+            QVERIFY(showAndWait(*f));
+            for (const char *name : {"Command6", "Command13", "Command1", "Command7", "Command4",
+                                     "Command11", "Command8", "Command6"})
+                press(*f, QString::fromLatin1(name));
+            settle();
+        }
+        QCOMPARE(twin.image(), plain.Picture1->image());
+    }
+
     // Axes restored over older drawings show none of them, however the drawing after each
     // restore finds the image's memory: shared with the kept picture, or set aside.
     void drawingOverRestoredAxesShowsNoOlderDrawing() {
@@ -497,6 +546,47 @@ private slots:
         handler(form);
         const QImage screen = onScreen(form).copy(form.Picture1->geometry());
         QCOMPARE(screen, form.Picture1->image().convertToFormat(QImage::Format_RGB32));
+    }
+
+    // The canvas paints every pixel of the window's store that it is given, however its
+    // image's size was rounded: at 125 % the image ends a quarter of a device pixel short of
+    // the canvas's last row, and a row left unpainted keeps whatever the store held there.
+    void canvasPaintsAllTheStoreGivesIt_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("design size")
+            << QSize(twipsToPixels(kDesignInnerWidth), twipsToPixels(kDesignInnerHeight));
+        QTest::newRow("large") << QSize(1400, 800);
+    }
+    void canvasPaintsAllTheStoreGivesIt() {
+        QFETCH(QSize, size);
+        Form1 form;
+        knownGenerator(form, 3);
+        QVERIFY(showAndWait(form));
+        form.resize(size);
+        form.on_Command6_clicked();
+        settle();
+        auto *store = dynamic_cast<QImage *>(form.backingStore()->paintDevice());
+        if (!store || store->isNull()) QSKIP("the platform's window store is not an image");
+        // The canvas's rectangle as the window system scales it to device pixels.
+        const qreal dpr = store->devicePixelRatio();
+        const QRect logical = form.Picture1->geometry();
+        auto scaled = [&](int v) { return qRound(v * dpr); };
+        const QRect given(
+            QPoint(scaled(logical.left()), scaled(logical.top())),
+            QPoint(scaled(logical.right() + 1) - 1, scaled(logical.bottom() + 1) - 1));
+        const QColor sentinel(255, 0, 255);
+        {
+            QPainter p(store);
+            p.resetTransform();
+            p.fillRect(given, sentinel);
+        }
+        form.Picture1->repaint();
+        // The store's image is made anew for each repaint.
+        store = dynamic_cast<QImage *>(form.backingStore()->paintDevice());
+        QVERIFY(store);
+        QCOMPARE(countIn(store->convertToFormat(QImage::Format_RGB32), given,
+                         [&](QColor c) { return c == sentinel; }),
+                 0);
     }
 
     // A new array over the kept axes repaints only the tiles its dots and the last array's
@@ -680,8 +770,8 @@ private slots:
         compareStrokes(stamped, painted);
     }
 
-    // A printed number is laid out once and kept, yet shows the very pixels the painter's own
-    // text drawing gives, in the plain, bold and marker fonts.
+    // A printed number shows the very pixels the painter's own text drawing gives, wherever it
+    // falls within a pixel, in the plain, bold and marker fonts.
     void printedNumbersAreThePaintersText_data() {
         QTest::addColumn<double>("points");
         QTest::addColumn<bool>("bold");
@@ -698,10 +788,17 @@ private slots:
         c.setForeColour(kInk);
         c.setFontSize(points);
         c.setBold(bold);
-        // Twice over, so the second round prints from what the first laid out.
-        for (int round = 0; round < 2; ++round)
+        // Each number again and again, a little further each round, so that its glyphs fall
+        // at many places within a device pixel: one whose baseline or start is rounded the
+        // other way than the painter rounds it shows.
+        auto place = [](int round, int v) {
+            return QPointF(v * 0.9 - 5 + 0.0577 * round, v * 0.8 + 0.0731 * round);
+        };
+        constexpr int kRounds = 12;
+        for (int round = 0; round < kRounds; ++round)
             for (int v = -100; v <= 100; v += 25) {
-                c.setCurrentPosition(v * 0.9 - 5, v * 0.8 + 0.3 * round);
+                const QPointF at = place(round, v);
+                c.setCurrentPosition(at.x(), at.y());
                 c.PrintOnCanvas(v);
             }
         QImage painted(c.image().size(), QImage::Format_RGB32);
@@ -714,9 +811,9 @@ private slots:
         p.setFont(font);
         p.setPen(kInk);
         const QFontMetricsF fm(font, &painted);
-        for (int round = 0; round < 2; ++round)
+        for (int round = 0; round < kRounds; ++round)
             for (int v = -100; v <= 100; v += 25) {
-                const QPointF at = c.worldToPixel(QPointF(v * 0.9 - 5, v * 0.8 + 0.3 * round));
+                const QPointF at = c.worldToPixel(place(round, v));
                 p.drawText(QPointF(at.x(), at.y() + fm.ascent()), numberText(v));
             }
         p.end();

@@ -8,6 +8,7 @@
 #include "canvas/CanvasEngine.h"
 #include "canvas/DevicePixels.h"
 #include "canvas/NumberText.h"
+#include "canvas/PlainCanvas.h"
 
 Canvas::Canvas(QWidget *parent) : QWidget(parent), engine_(std::make_unique<CanvasEngine>(this)) {
     setAttribute(Qt::WA_StaticContents);
@@ -21,19 +22,28 @@ void Canvas::SetWorldScale() { map_.setWorld(-100, 100, 100, -100); }
 
 bool Canvas::ready() {
     map_.setPixelSize(size());
+    if (plain_) return plain_->ensureImage(size(), devicePixelRatioF());
     return engine_->ensureImage(size(), devicePixelRatioF());
 }
 
 void Canvas::ClearCanvas() {
     current_ = {0, 0};
-    if (ready()) engine_->clear();
+    if (!ready()) return;
+    if (plain_)
+        plain_->clear();
+    else
+        engine_->clear();
 }
 
 void Canvas::PlotPoint(double x, double y) { PlotPoint(x, y, foreColour_); }
 
 void Canvas::PlotPoint(double x, double y, const QColor &colour) {
     current_ = {x, y};
-    if (ready()) engine_->dot(map_.toPixel(current_), drawWidth_, colour);
+    if (!ready()) return;
+    if (plain_)
+        plain_->dot(map_.toPixel(current_), drawWidth_, colour);
+    else
+        engine_->dot(map_.toPixel(current_), drawWidth_, colour);
 }
 
 void Canvas::PlotLine(double x1, double y1, double x2, double y2, const QColor &colour) {
@@ -47,7 +57,10 @@ void Canvas::PlotLine(double x1, double y1, double x2, double y2, const QColor &
         a = onDevicePixels(a, dpr);
         b = onDevicePixels(b, dpr);
     }
-    engine_->line(a, b, drawWidth_, colour);
+    if (plain_)
+        plain_->line(a, b, drawWidth_, colour);
+    else
+        engine_->line(a, b, drawWidth_, colour);
 }
 
 void Canvas::PlotLineRelative(double dx1, double dy1, double dx2, double dy2) {
@@ -56,19 +69,26 @@ void Canvas::PlotLineRelative(double dx1, double dy1, double dx2, double dy2) {
 }
 
 void Canvas::PrintOnCanvas(double number) {
-    const qreal height = ready() ? engine_->text(map_.toPixel(current_), numberText(number),
-                                                 fontSize_, bold_, foreColour_)
-                                 : engine_->lineHeight(fontSize_, bold_);
+    const QString text = numberText(number);
+    qreal height = 0;
+    if (!ready())
+        height =
+            plain_ ? plain_->lineHeight(fontSize_, bold_) : engine_->lineHeight(fontSize_, bold_);
+    else if (plain_)
+        height = plain_->text(map_.toPixel(current_), text, fontSize_, bold_, foreColour_);
+    else
+        height = engine_->text(map_.toPixel(current_), text, fontSize_, bold_, foreColour_);
     current_ = {map_.left(), current_.y() + height * map_.worldPerPixelY()};
 }
 
 bool Canvas::restoreKeptPicture(const QString &name) {
     ready();
+    if (plain_) return false;  // it keeps nothing
     return engine_->restore({name, drawWidth_, foreColour_, fontSize_, bold_, current_}, current_);
 }
 
 void Canvas::keepPicture(std::function<void()> setResults) {
-    engine_->keep(current_, std::move(setResults));
+    if (!plain_) engine_->keep(current_, std::move(setResults));
 }
 
 QPointF Canvas::worldToPixel(QPointF world) const {
@@ -83,23 +103,29 @@ QPointF Canvas::pixelToWorld(QPointF pixel) const {
     return m.toWorld(pixel);
 }
 
-const QImage &Canvas::image() const { return engine_->image(); }
+const QImage &Canvas::image() const { return plain_ ? plain_->image() : engine_->image(); }
 
 void Canvas::setPlain(bool plain) {
-    engine_->setPlain(plain);
+    if (plain == bool(plain_)) return;
+    // Either way the image and everything kept are dropped, and the next image starts white.
+    engine_ = std::make_unique<CanvasEngine>(this);
+    plain_ = plain ? std::make_unique<PlainCanvas>(this) : nullptr;
     update();
 }
 
-bool Canvas::plain() const { return engine_->plain(); }
+bool Canvas::plain() const { return bool(plain_); }
 
-void Canvas::setPlainTwin(bool on) { engine_->setPlainTwin(on); }
+void Canvas::setDrawings(CanvasDrawings *drawings) { engine_->setDrawings(drawings); }
 
-const QImage *Canvas::plainTwinImage() const { return engine_->plainTwinImage(); }
+CanvasDrawings *Canvas::drawings() const { return engine_->drawings(); }
 
 void Canvas::paintEvent(QPaintEvent *event) {
     ready();
     QPainter p(this);
-    engine_->paint(p, event->region());
+    if (plain_)
+        plain_->paint(p, event->region());
+    else
+        engine_->paint(p, event->region());
 }
 
 namespace {

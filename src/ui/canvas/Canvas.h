@@ -3,8 +3,8 @@
 // ratio, with a world coordinate system and the draw state (width, fore colour, font size,
 // bold, current position). Every operation draws into the image and asks for a repaint of
 // what it touched; paintEvent only copies the image. How the image is kept, drawn on and
-// repainted fast is the engine's (CanvasEngine.h); a plain canvas draws everything with the
-// painter and keeps nothing.
+// repainted fast is the engine's (CanvasEngine.h); a plain canvas (PlainCanvas.h) draws
+// everything with the painter and keeps nothing.
 
 #include <QColor>
 #include <QImage>
@@ -18,7 +18,9 @@
 #include "canvas/WorldMap.h"
 #include "form/Design.h"
 
+class CanvasDrawings;
 class CanvasEngine;
+class PlainCanvas;
 class CanvasOverlay;
 
 // The press's `shift` argument: Shift 1, Ctrl 2, Alt 4, added together.
@@ -75,14 +77,14 @@ public:
     // The backing image as it stands (device pixels).
     const QImage &image() const;
 
-    // Plain: every cache and the own rasteriser off, everything drawn with the painter.
-    // Switching starts from a white image.
+    // Plain: drawn by PlainCanvas, everything with the painter and nothing kept. Switching
+    // starts from a white image and drops what was kept, the listener of the drawings too.
     void setPlain(bool plain);
     bool plain() const;
-    // A plain twin given every drawing of this canvas from now on, to compare its image
-    // with this one's; null when none is kept.
-    void setPlainTwin(bool on);
-    const QImage *plainTwinImage() const;
+    // Tells `drawings` every drawing of the fast canvas from now on (null: none), as a test's
+    // plain twin needs them; see CanvasDrawings.
+    void setDrawings(CanvasDrawings *drawings);
+    CanvasDrawings *drawings() const;
 
     // ---- the keyboard (CanvasKeys.cpp) ----
     // The points the keyboard cursor steps through, in storage order, in world units; none
@@ -135,6 +137,7 @@ private:
     void hideKeyboardAids();
 
     std::unique_ptr<CanvasEngine> engine_;  // the image and all that makes drawing it fast
+    std::unique_ptr<PlainCanvas> plain_;    // instead, while the canvas is plain
     WorldMap map_;
     int drawWidth_ = 1;
     QColor foreColour_;

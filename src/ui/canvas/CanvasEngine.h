@@ -1,71 +1,68 @@
 #pragma once
 // What makes the canvas fast, kept apart from what it draws: the backing image at the device
 // pixel ratio and one painter open on it from one drawing to the next, a clear done only when
-// something is drawn on the image, the pictures kept for a drawing state and copied back, the
-// image's own memory set aside while it shows a kept picture, dots stamped from kept masks,
-// thick lines blended straight into the image, each printed number laid out once, and the
-// repaint requests cut to the tiles that changed.
+// something is drawn on the image, the pictures kept for a drawing state and copied back
+// (KeptPictures.h), the image's own memory set aside while it shows a kept picture, dots
+// stamped from kept masks (DiscStamps.h), thick lines blended straight into the image
+// (ThickLine.h), the font and the widths of printed numbers kept (CanvasFont.h), and the
+// repaint requests cut to the tiles that changed (TileTracker.h).
 //
-// The canvas is cut into small tiles: each drawing marks the tiles it touched, the marks of
-// one handler become one repaint request for just those tiles, and restoring a kept picture
-// over the drawing made on it copies back only the tiles drawn on since.
+// Each drawing marks the tiles it touched, the marks of one handler become one repaint
+// request for just those tiles, and restoring a kept picture over the drawing made on it
+// copies back only the tiles drawn on since.
 //
-// Plain, the engine keeps nothing: every clear fills the image at once, every drawing opens
-// a painter of its own and strokes with it, every text is drawn as text, and each drawing
-// asks for a repaint of what it touched; the fast engine must look the same, which is what
-// its differential tests compare. A plain twin, when asked for, is a plain engine given every
-// drawing of this one, kept pictures included, so the two images can be compared at any time.
+// It must look as the plain canvas (PlainCanvas.h) looks, which is what its differential tests
+// compare. A listener, when one is set, is told every drawing, kept pictures included, so that
+// a test can keep a plain twin and compare the two images at any time.
 
 #include <QColor>
-#include <QFont>
-#include <QFontMetricsF>
-#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QPointF>
 #include <QRegion>
-#include <QStaticText>
 #include <QString>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "canvas/CanvasFont.h"
 #include "canvas/DiscStamps.h"
+#include "canvas/KeptPictures.h"
+#include "canvas/TileTracker.h"
 
 class QWidget;
 
+// Told of every drawing the canvas makes, in logical pixels: when a kept picture is copied
+// back, its drawings are told again one by one, so a plain canvas given them all holds the
+// same picture.
+class CanvasDrawings {
+public:
+    virtual ~CanvasDrawings() = default;
+    // Set on a canvas that shows `picture` (null when it has none yet) at `size`.
+    virtual void started(QSize size, const QImage &picture) = 0;
+    virtual void sized(QSize size, qreal dpr) = 0;  // the image made to match
+    virtual void cleared() = 0;
+    virtual void dot(QPointF at, int width, const QColor &colour) = 0;
+    virtual void line(QPointF a, QPointF b, int width, const QColor &colour) = 0;
+    virtual void text(QPointF at, const QString &text, double points, bool bold,
+                      const QColor &colour) = 0;
+};
+
 class CanvasEngine {
 public:
-    // Everything a picture drawn from a cleared canvas depends on, besides the image's size
-    // and ratio, which the engine adds itself. The world rectangle is not here: the canvas
-    // has only the one.
-    struct PictureState {
-        QString name;  // which picture
-        int drawWidth = 1;
-        QColor fore;
-        double fontSize = 0;
-        bool bold = false;
-        QPointF current;
-        bool operator==(const PictureState &o) const {
-            return name == o.name && drawWidth == o.drawWidth && fore == o.fore &&
-                   fontSize == o.fontSize && bold == o.bold && current == o.current;
-        }
-    };
+    using PictureState = ::PictureState;
 
-    // `widget` is asked to repaint what the drawings change.
-    explicit CanvasEngine(QWidget *widget, bool plain = false);
+    // `widget` (may be null) is asked to repaint what the drawings change.
+    explicit CanvasEngine(QWidget *widget);
     ~CanvasEngine();
     CanvasEngine(const CanvasEngine &) = delete;
     CanvasEngine &operator=(const CanvasEngine &) = delete;
 
-    // Switching drops the image and everything kept; the next image starts white.
-    void setPlain(bool plain);
-    bool plain() const { return plain_; }
-    // Keeps a plain twin from now on (it starts from a white image) or drops it.
-    void setPlainTwin(bool on);
-    // The twin's image as it stands; null without a twin.
-    const QImage *plainTwinImage();
+    // Tells `drawings` every drawing from now on (null: none); it starts from the picture as
+    // it stands. The pictures kept so far are dropped, as they hold no drawings to tell.
+    void setDrawings(CanvasDrawings *drawings);
+    CanvasDrawings *drawings() const { return drawings_; }
 
     // Makes the image match `size` (logical pixels) at `dpr`; a new image is white. False
     // when there is no image to draw on.
@@ -94,48 +91,11 @@ public:
     void keep(QPointF current, std::function<void()> setResults);
 
 private:
-    struct Key {
-        PictureState state;
-        QSize device;
-        qreal dpr = 1;
-        bool operator==(const Key &o) const {
-            return state == o.state && device == o.device && dpr == o.dpr;
-        }
-    };
-    // One drawing, as the twin is given it again when a kept picture is restored.
-    struct Drawing {
-        enum Kind { Dot, Line, Text } kind;
-        QPointF a, b;
-        int width;
-        QColor colour;
-        QString text;
-        double points;
-        bool bold;
-    };
-    struct KeptPicture {
-        Key key;
-        QImage image;
-        QPointF current;
-        std::function<void()> setResults;
-        std::vector<Drawing> drawings;  // only while a twin is kept
-    };
+    using Key = KeptPictures::Key;
 
-    // Tiles, in logical pixels: small enough that a dot or a short line repaints little,
-    // large enough that a handler's repaint request stays a short list of rectangles.
-    static constexpr int kTile = 8;
-    // A repaint request is cut into bands of this many tile rows, and runs of marked tiles
-    // in a band that are at most kBandGap tiles apart are joined.
-    static constexpr int kBandRows = 2;
-    static constexpr int kBandGap = 4;
-    // What a drawing may change beyond half its pen's width around its outline, in logical
-    // pixels: the smoothed edge and the rounding of a dot or a text box to whole pixels.
-    static constexpr qreal kTouchMargin = 2;
-    // Along a line the tiles are worked out from the segment itself, so a pixel more.
+    // Along a line the tiles are worked out from the segment itself, so a pixel more than
+    // around other drawings.
     static constexpr qreal kLineMargin = 3;
-    enum TileMark : unsigned char { kDrawn = 1, kRequested = 2 };
-    // The last pictures kept, newest first: one per size class, so a resize there and back
-    // copies both.
-    static constexpr size_t kKeptPictures = 2;
 
     // The image ready to draw on: the pending clear done, given memory of its own (the
     // spare memory where it fits), null when that memory cannot be had.
@@ -150,24 +110,16 @@ private:
     // and to be repainted; a line marks the tiles along it, not its bounding box.
     void touch(QRectF pixelRect, int width);
     void touchLine(QPointF a, QPointF b, int width);
-    void markTiles(int left, int top, int right, int bottom);
     // The marks to be repainted become one request, once the handler is done.
     void scheduleFlush();
     void flushRequests();
     // Copies the tiles drawn on since the kept picture back from it; false when so much
     // was drawn that sharing the whole picture costs less.
     bool copyBackDrawnTiles(const QImage &kept);
-    // The image now shows its base picture as it is.
-    void forgetDrawnTiles();
-    const QFont &font(double points, bool bold);
-    const QFontMetricsF &metrics(double points, bool bold);
-    qreal textWidth(const QString &text, double points, bool bold);
-    const QStaticText &laidOut(const QString &text, double points, bool bold);
-    void forgetFont();
-    void replayOnTwin(const std::vector<Drawing> &drawings);
+    void record(const CanvasDrawing &drawing);
+    void tellAgain(const std::vector<CanvasDrawing> &drawings);
 
     QWidget *widget_;
-    bool plain_;
     QSize size_;  // logical pixels
     QImage image_;
     std::unique_ptr<QPainter> painter_;
@@ -176,22 +128,13 @@ private:
     QImage spare_;               // the image's own memory, set aside while it shows a kept picture
     // The kept picture that the image's memory holds but on the tiles marked drawn.
     std::optional<Key> base_;
-    std::vector<unsigned char> tiles_;  // TileMark bits, row by row
-    int tileColumns_ = 0;
-    int tileRows_ = 0;
+    TileTracker tiles_;
     bool flushScheduled_ = false;
     bool clearUnrequested_ = false;  // cleared, but the screen not yet asked to follow
-    std::vector<KeptPicture> kept_;
+    KeptPictures kept_;
     std::optional<Key> recording_;
-    std::vector<Drawing> recorded_;  // the drawings of the picture being recorded, for a twin
-    // The canvas font of one size and boldness, its metrics on the image, and the numbers
-    // measured and shaped in it: the same numbers are printed again and again.
-    std::optional<QFont> font_;
-    double fontPoints_ = 0;
-    bool fontBold_ = false;
-    std::optional<QFontMetricsF> fontMetrics_;
-    QHash<QString, qreal> textWidths_;
-    QHash<QString, QStaticText> laidOut_;
+    std::vector<CanvasDrawing> recorded_;  // the drawings of the picture being recorded
+    CanvasFont font_;
     DiscStamps discs_;
-    std::unique_ptr<CanvasEngine> twin_;
+    CanvasDrawings *drawings_ = nullptr;
 };

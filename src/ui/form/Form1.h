@@ -154,8 +154,8 @@ public:
     QLabel *Label1 = nullptr, *Label2 = nullptr;
     QLabel *Image1 = nullptr, *Image2 = nullptr, *Image3 = nullptr, *Image4 = nullptr;
     // The canvas: draw state, world map and operations; its speed machinery lives in
-    // canvas/CanvasEngine, and a plain path (setPlain, setPlainTwin) draws everything with
-    // the painter for the checks. Оси draws its axes through drawKeptPicture.
+    // canvas/CanvasEngine, and a plain path (setPlain, and a test's twin told every drawing)
+    // draws everything with the painter for the checks. Оси draws its axes through drawKeptPicture.
     Canvas *Picture1 = nullptr;
 
     // ---- trace/: the step player (TracePlayer.cpp, TraceView.cpp, LineBand.cpp) ----

@@ -2,7 +2,7 @@
 // value, joined by lines when "Линии" is checked.
 
 #include <QAccessible>
-#include <QStringList>
+#include <charconv>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -35,10 +35,24 @@ void Form1::drawSeries(bool grid) {
         }
     }
     c.setDrawWidth(1);
-    QStringList values;
-    for (const QPointF &p : points) values << QString::number(qRound(p.y()));
+    // The read-out's list of values, written straight into one string: a list of number
+    // strings joined would cost as much as the dots themselves.
+    constexpr qsizetype kMostPerValue = 13;  // ", " and an int's digits and sign
+    QString values(qsizetype(points.size()) * kMostPerValue, Qt::Uninitialized);
+    QChar *const start = values.data();
+    QChar *out = start;
+    for (const QPointF &p : points) {
+        if (out != start) {
+            *out++ = QLatin1Char(',');
+            *out++ = QLatin1Char(' ');
+        }
+        char digits[11];
+        const char *end = std::to_chars(digits, digits + sizeof digits, qRound(p.y())).ptr;
+        for (const char *d = digits; d != end; ++d) *out++ = QLatin1Char(*d);
+    }
+    values.truncate(out - start);
     plotAccountChanging();
-    plottedValues = QString::fromUtf8(Text::PlotValues).arg(values.join(QStringLiteral(", ")));
+    plottedValues = QString::fromUtf8(Text::PlotValues).arg(values);
     c.setCursorPoints(std::move(points));
     // While the keyboard is in use the description speaks for the cursor instead.
     if (!c.cursorPlaced()) c.setAccessibleDescription(plotDescription());
