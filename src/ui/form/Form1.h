@@ -121,6 +121,9 @@ public:
     void copyArray();                  // the current array on the clipboard (also Ctrl+C)
     QString arrayListing() const;      // the current array as the console lists it, or empty
     QPoint keyboardMenuPlace() const;  // where the menu opens from the keyboard
+    // ---- input/TaskCode.cpp: a class's task code ----
+    void enterTaskCode();            // the code's dialog; OK installs the code's task
+    void installTaskCode(int code);  // its array installed, its listing shown, the strip open
 
     // ---- state ----
     Workbench wb;

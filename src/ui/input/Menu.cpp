@@ -57,6 +57,7 @@ void Form1::on_Form1_contextMenu(QPoint globalPos) {
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addAction(text(Text::MenuEnterArray1), this, [this] { enterArray(false); });
     menu->addAction(text(Text::MenuEnterArray2), this, [this] { enterArray(true); });
+    menu->addAction(text(Text::MenuTaskCode), this, &Form1::enterTaskCode);
     menu->addSeparator();
     QAction *copy = menu->addAction(text(Text::MenuCopyArray), this, &Form1::copyArray);
     copy->setShortcut(QKeySequence::Copy);

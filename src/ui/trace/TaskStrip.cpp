@@ -1,0 +1,304 @@
+#include "trace/TaskStrip.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "arrays/StoredArray.h"
+#include "form/Form1.h"
+#include "form/Texts.h"
+#include "input/TextField.h"
+#include "pictures/HelpPicture.h"
+#include "text/Utf8.h"
+
+namespace {
+constexpr int kSpacing = 2;
+constexpr int kAnswerChars = 12;  // the longest answer the field keeps: a whole number and some
+
+// The pupil's answer: one line; Enter checks it. What a paste brings in is kept to one short
+// line, so the field never grows.
+class AnswerField : public TextField {
+public:
+    AnswerField(QWidget *parent, std::function<void()> enter)
+        : TextField(parent), enter_(std::move(enter)) {
+        setLineWrapMode(QPlainTextEdit::NoWrap);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setTabChangesFocus(true);
+        document()->setDocumentMargin(2);
+        connect(this, &QPlainTextEdit::textChanged, this, [this] { keepOneShortLine(); });
+    }
+    QSize sizeHint() const override {
+        const int frame = 2 * (frameWidth() + 2);
+        return {fontMetrics().horizontalAdvance(QStringLiteral("-00000")) + frame,
+                fontMetrics().lineSpacing() + frame};
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            enter_();
+            return;
+        }
+        TextField::keyPressEvent(event);
+    }
+
+private:
+    void keepOneShortLine() {
+        const QString now = toPlainText();
+        QString kept = now;
+        kept.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        kept.truncate(kAnswerChars);
+        if (kept == now) return;
+        const QSignalBlocker quiet(this);
+        setPlainText(kept);
+        moveCursor(QTextCursor::End);
+    }
+    std::function<void()> enter_;
+};
+
+// A button of the strip: Enter presses it as Space does; the arrows go on to the player.
+class StripButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override {
+        switch (event->key()) {
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                animateClick();
+                return;
+            case Qt::Key_Left:
+            case Qt::Key_Right:
+            case Qt::Key_Up:
+            case Qt::Key_Down:
+                event->ignore();
+                return;
+        }
+        QPushButton::keyPressEvent(event);
+    }
+};
+
+// A whole number as a pupil writes it: a sign (the typographic minus too) and digits.
+std::optional<int> wholeNumber(QString typed) {
+    typed = typed.trimmed();
+    typed.replace(QChar(0x2212), QLatin1Char('-'));
+    bool ok = false;
+    const int n = typed.toInt(&ok);
+    return ok ? std::optional<int>(n) : std::nullopt;
+}
+
+std::vector<float> currentValues(const Workbench &wb) {
+    const StoredArray a = storedArray(wb);
+    return std::vector<float>(a.values, a.values + a.count + 1);
+}
+}  // namespace
+
+TaskStrip::TaskStrip(Form1 *form, QWidget *parent) : QWidget(parent), form_(form) {
+    setObjectName(QStringLiteral("TaskStrip"));
+    auto label = [this](const char *name) {
+        auto *l = new QLabel(this);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setTextFormat(Qt::PlainText);
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return l;
+    };
+    questionText_ = label("TaskQuestion");
+    verdict_ = label("TaskVerdict");
+    count_ = label("TaskCount");
+    answer_ = new AnswerField(this, [this] { check(); });
+    answer_->setObjectName(QStringLiteral("TaskAnswer"));
+    answer_->setAccessibleName(text(Text::TaskAnswerName));
+    answer_->setAccessibleDescription(text(Text::TaskAnswerDoes));
+    answer_->setFixedSize(answer_->sizeHint());
+    auto button = [this](const char *name, const char *caption, const char *does,
+                         void (TaskStrip::*action)()) {
+        auto *b = new StripButton(text(caption), this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAccessibleDescription(text(does));
+        b->setToolTip(text(does));
+        b->setFocusPolicy(Qt::StrongFocus);
+        b->setAutoDefault(false);
+        b->setMinimumWidth(0);
+        connect(b, &QPushButton::clicked, this, action);
+        return b;
+    };
+    check_ = button("TaskCheck", Text::TaskCheck, Text::TaskCheckDoes, &TaskStrip::check);
+    show_ = button("TaskShow", Text::TaskShow, Text::TaskShowDoes, &TaskStrip::reveal);
+    next_ = button("TaskNext", Text::TaskNext, Text::TaskNextDoes, &TaskStrip::ask);
+
+    // The question; the answer with «Проверить» and «Показать»; the verdict; the count with
+    // «Другая задача».
+    auto *answerRow = new QHBoxLayout;
+    answerRow->setSpacing(kSpacing);
+    answerRow->addWidget(answer_);
+    answerRow->addWidget(check_, 1);
+    answerRow->addWidget(show_, 1);
+    auto *countRow = new QHBoxLayout;
+    countRow->setSpacing(kSpacing);
+    countRow->addWidget(count_, 1);
+    countRow->addWidget(next_, 0, Qt::AlignBottom);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(kSpacing);
+    layout->addWidget(questionText_);
+    layout->addLayout(answerRow);
+    layout->addWidget(verdict_);
+    layout->addLayout(countRow);
+    // The verdict takes two lines at once, so the strip does not jump as it comes and goes.
+    verdict_->setMinimumHeight(2 * verdict_->fontMetrics().lineSpacing());
+}
+
+TaskStrip::~TaskStrip() { delete changed_; }
+
+int TaskStrip::heightFor(int width) const { return layout()->totalHeightForWidth(width); }
+
+void TaskStrip::open() {
+    show();
+    if (!asked_ || !current(currentValues(form_->wb), form_->HScroll1->value()))
+        ask();
+    else
+        showChangedPicture();
+    answer_->setFocus();
+}
+
+void TaskStrip::close() {
+    hideChangedPicture();
+    hide();
+}
+
+void TaskStrip::openCode(int code) {
+    code_ = code;
+    const trace::CodeTask task = trace::codeTask(code);
+    codeValues_ = {0};
+    codeValues_.insert(codeValues_.end(), task.values.begin(), task.values.end());
+    series_.emplace(task.seriesSeed);
+    asked_ = false;
+    open();
+}
+
+bool TaskStrip::codeShown() const { return code_ && currentValues(form_->wb) == codeValues_; }
+
+bool TaskStrip::current(const std::vector<float> &values, int listing) const {
+    return asked_ && question_.listing == listing && question_.values == values;
+}
+
+void TaskStrip::ask() {
+    hideChangedPicture();
+    const int listing = form_->HScroll1->value();
+    const std::vector<float> values = currentValues(form_->wb);
+    asked_ = false;
+    answer_->clear();
+    say(QString());
+    if (listing < 1 || listing > listings::kCount || values.size() < 2) {
+        questionText_->setText(text(Text::MakeAnyArray));
+        showCount();
+        return;
+    }
+    // The code's series goes on while its array is current; any other array asks its own.
+    if (code_ && values != codeValues_) {
+        code_ = 0;
+        series_.reset();
+    }
+    if (!series_) series_.emplace(QRandomGenerator::global()->generate());
+    question_ = series_->next(listing, values.data(), int(values.size()) - 1);
+    solution_ = trace::solve(question_);
+    asked_ = true;
+    solved_ = shown_ = false;
+    ++tasksAsked_;
+    questionText_->setText(trace::questionText(question_));
+    showCount();
+    showChangedPicture();
+}
+
+void TaskStrip::follow() {
+    if (!isVisibleTo(parentWidget()) || !parentWidget()->isVisible()) return;
+    if (!current(currentValues(form_->wb), form_->HScroll1->value())) ask();
+}
+
+void TaskStrip::check() {
+    if (!asked_) return;
+    const std::optional<int> typed = wholeNumber(answer_->toPlainText());
+    if (!typed) {
+        say(text(Text::TaskNotWhole));
+        return;
+    }
+    const bool right = *typed == solution_.answer;
+    if (right && !solved_ && !shown_) {
+        solved_ = true;
+        ++tasksSolved_;
+    }
+    say(text(right ? Text::TaskRight : Text::TaskWrong));
+    showCount();
+}
+
+void TaskStrip::reveal() {
+    if (!asked_) return;
+    if (!solved_ && !shown_) ++tasksShown_;
+    shown_ = true;
+    say(trace::explanation(question_, solution_));
+    showCount();
+    // The player runs the listing as it reads; a changed one is told, not played.
+    if (question_.variant == trace::Variant::None && goToStep) goToStep(solution_.step);
+}
+
+void TaskStrip::showCount() {
+    QString said = text(Text::TaskCount).arg(tasksSolved_).arg(tasksAsked_).arg(tasksShown_);
+    if (codeShown()) said += QStringLiteral("   ") + text(Text::TaskCode).arg(code_);
+    count_->setText(said);
+}
+
+void TaskStrip::say(const QString &verdict) {
+    // A screen reader hears the label's name change: the same verdict again is said again.
+    if (verdict_->text() == verdict && !verdict.isEmpty()) verdict_->clear();
+    verdict_->setText(verdict);
+}
+
+// The changed listing, drawn from the listing table with its one line replaced, and that
+// line marked, laid over the help picture while the question is asked. The step player's band
+// lies above it, and takes its copies of what lies beneath anew.
+void TaskStrip::showChangedPicture() {
+    hideChangedPicture();
+    if (!asked_ || question_.variant == trace::Variant::None) return;
+    QLabel *image = form_->helpImage(question_.listing);
+    if (!image) return;
+    const listings::Listing changed = trace::changedListing(question_.listing, question_.variant);
+    QImage picture = drawHelpPicture(changed, image->devicePixelRatioF());
+    if (picture.isNull()) return;  // without the picture's font the question names the line
+    {
+        QPainter p(&picture);
+        p.setCompositionMode(QPainter::CompositionMode_Multiply);
+        p.fillRect(changed.lineRect(trace::changedLine(question_.listing, question_.variant)),
+                   QColor(255, 222, 110));
+    }
+    changed_ = new QLabel(image);
+    changed_->setObjectName(QStringLiteral("TaskChangedPicture"));
+    changed_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    changed_->setPixmap(QPixmap::fromImage(picture));
+    changed_->setAccessibleName(questionText_->text());
+    changed_->setGeometry(image->rect());
+    changed_->show();
+    if (QWidget *band = image->findChild<QWidget *>(QStringLiteral("TraceBand"));
+        band && band->isVisible()) {
+        band->hide();
+        band->show();
+        band->raise();
+    }
+}
+
+void TaskStrip::hideChangedPicture() {
+    if (!changed_) return;
+    QWidget *image = changed_->parentWidget();
+    delete changed_;
+    changed_ = nullptr;
+    if (QWidget *band = image->findChild<QWidget *>(QStringLiteral("TraceBand"));
+        band && band->isVisible()) {
+        band->hide();
+        band->show();
+    }
+}
