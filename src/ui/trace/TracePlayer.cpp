@@ -197,6 +197,7 @@ void TracePlayer::followListing() {
     end();
     const int value = form_->HScroll1->value();
     if (value < 1 || value > listings::kCount) {
+        taskStrip_->close();  // a new array hides the listing: its task goes with it
         hide();
         return;
     }
