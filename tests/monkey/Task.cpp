@@ -148,12 +148,15 @@ void performTask(Form1 &form, const Event &e) {
         return;
     }
     // The strip's buttons are on the step player, which shows under a listing.
-    if (!p || !p->isVisible() || p->height() == 0) return;
+    if (!p || !p->isVisible() || p->size().isEmpty()) return;
     if (in.action != Toggle && !stripOpen(form))
         QTest::mouseClick(stripPart<QPushButton>(form, "TraceTask"), Qt::LeftButton);
     QCoreApplication::processEvents();
     if (p->tasksAsked() != modelAsked) modelAsked = p->tasksAsked(), modelResolved = false;
-    in.open = stripOpen(form) && !p->taskKind().isEmpty();
+    // What a pupil can see and reach: a strip squeezed to nothing takes no click.
+    auto *strip = stripPart<QWidget>(form, "TaskStrip");
+    in.open = stripOpen(form) && !p->taskKind().isEmpty() && !strip->size().isEmpty();
+    if (stripOpen(form) && !in.open && in.action != Toggle) return;
     in.resolved = modelResolved;
     in.asked = p->tasksAsked(), in.solved = p->tasksSolved(), in.shown = p->tasksShown();
     intent = in;

@@ -155,8 +155,7 @@ void tst_taskstrip::eachKindRightAndWrong() {
     QVERIFY(askUntil(form, kind));
     TracePlayer *p = playerOf(form);
     if (known >= 0) QCOMPARE(p->taskAnswer(), known);
-    const QString question = stripChild<QLabel>(form, "TaskQuestion")->text();
-    QVERIFY(!question.contains(QString::number(p->taskAnswer()) + QLatin1Char('?')));
+    QVERIFY(verdict(form).isEmpty());  // the answer is not shown before it is asked for
     const int solved = p->tasksSolved();
     answer(form, QString::number(p->taskAnswer() + 1));
     QCOMPARE(verdict(form), QStringLiteral("Неверно"));
@@ -373,10 +372,15 @@ void tst_taskstrip::codeRoundTrip() {
     QVERIFY(showAndWait(typed));
     typed.installArray(task.grid, task.values);
     QCOMPARE(form.consoleText(), typed.consoleText());
-    // Another array: the code is no longer shown, and the questions are its own.
+    // Another array hides the listing and closes the strip; the code is no longer shown.
     press(form, QStringLiteral("Command1"));
+    QVERIFY(!stripChild<QWidget>(form, "TaskStrip")->isVisible());
     form.HScroll1->setValue(3);
+    QVERIFY(!stripChild<QWidget>(form, "TaskStrip")->isVisible());
     QVERIFY(p->taskCode().isEmpty());
+    clickStrip(form, "TraceTask");
+    QVERIFY(p->taskCode().isEmpty());
+    QVERIFY(!stripChild<QLabel>(form, "TaskCount")->text().contains(QStringLiteral("Код")));
 }
 
 void tst_taskstrip::badCodesChangeNothing_data() {

@@ -1,11 +1,12 @@
 #include "trace/TaskStrip.h"
 
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QResizeEvent>
 #include <QSignalBlocker>
-#include <QVBoxLayout>
+#include <map>
+#include <tuple>
 
 #include "arrays/StoredArray.h"
 #include "form/Form1.h"
@@ -106,6 +107,7 @@ TaskStrip::TaskStrip(Form1 *form, QWidget *parent) : QWidget(parent), form_(form
         l->setTextFormat(Qt::PlainText);
         l->setWordWrap(true);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         return l;
     };
     questionText_ = label("TaskQuestion");
@@ -131,32 +133,63 @@ TaskStrip::TaskStrip(Form1 *form, QWidget *parent) : QWidget(parent), form_(form
     check_ = button("TaskCheck", Text::TaskCheck, Text::TaskCheckDoes, &TaskStrip::check);
     show_ = button("TaskShow", Text::TaskShow, Text::TaskShowDoes, &TaskStrip::reveal);
     next_ = button("TaskNext", Text::TaskNext, Text::TaskNextDoes, &TaskStrip::ask);
-
-    // The question; the answer with «Проверить» and «Показать»; the verdict; the count with
-    // «Другая задача».
-    auto *answerRow = new QHBoxLayout;
-    answerRow->setSpacing(kSpacing);
-    answerRow->addWidget(answer_);
-    answerRow->addWidget(check_, 1);
-    answerRow->addWidget(show_, 1);
-    auto *countRow = new QHBoxLayout;
-    countRow->setSpacing(kSpacing);
-    countRow->addWidget(count_, 1);
-    countRow->addWidget(next_, 0, Qt::AlignBottom);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(kSpacing);
-    layout->addWidget(questionText_);
-    layout->addLayout(answerRow);
-    layout->addWidget(verdict_);
-    layout->addLayout(countRow);
-    // The verdict takes two lines at once, so the strip does not jump as it comes and goes.
-    verdict_->setMinimumHeight(2 * verdict_->fontMetrics().lineSpacing());
 }
 
 TaskStrip::~TaskStrip() { delete changed_; }
 
-int TaskStrip::heightFor(int width) const { return layout()->totalHeightForWidth(width); }
+// The height of n lines of the strip's text.
+int TaskStrip::lines(int n) const {
+    const QString text = QStringLiteral("1\n2\n3\n4").left(2 * n - 1);
+    return fontMetrics().boundingRect(QRect(0, 0, 10000, 10000), Qt::AlignLeft, text).height();
+}
+
+// The strip is laid out by hand, as the player is: a new question or verdict then asks no
+// layout pass, only the repaint of its label. The question takes three lines and the verdict
+// two at once, so the strip keeps its height from one question to the next; a longer text
+// makes room for itself. The verdict comes last: where the panel is short, it is what gives.
+int TaskStrip::heightFor(int width) const {
+    const int button = check_->sizeHint().height();
+    return textHeight(questionText_, width, 3) + kSpacing + button + kSpacing +
+           countRowHeight(width) + kSpacing + textHeight(verdict_, width, 2);
+}
+
+int TaskStrip::textHeight(const QLabel *label, int width, int least) const {
+    return std::max(lines(least), label->heightForWidth(width));
+}
+
+// The count beside «Другая задача»: one line, two with the code's number.
+int TaskStrip::countRowHeight(int width) const {
+    return std::max(check_->sizeHint().height(),
+                    count_->heightForWidth(width - next_->sizeHint().width() - kSpacing));
+}
+
+void TaskStrip::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    const int w = width(), button = check_->sizeHint().height();
+    int y = 0;
+    const int question = textHeight(questionText_, w, 3);
+    questionText_->setGeometry(0, y, w, question);
+    y += question + kSpacing;
+    const int field = answer_->width();
+    const int half = (w - field - 2 * kSpacing) / 2;
+    answer_->move(0, y + (button - answer_->height()) / 2);
+    check_->setGeometry(field + kSpacing, y, half, button);
+    show_->setGeometry(field + 2 * kSpacing + half, y, w - field - 2 * kSpacing - half, button);
+    y += button + kSpacing;
+    const int next = next_->sizeHint().width();
+    const int row = countRowHeight(w);
+    count_->setGeometry(0, y + (row - count_->heightForWidth(w - next - kSpacing)) / 2,
+                        w - next - kSpacing, count_->heightForWidth(w - next - kSpacing));
+    next_->setGeometry(w - next, y + (row - button) / 2, next, button);
+    y += row + kSpacing;
+    verdict_->setGeometry(0, y, w, std::max(0, height() - y));
+    laidOut_ = heightFor(w);
+}
+
+// After a new text: the player lays the panel out again only when the strip's height changes.
+void TaskStrip::fit() {
+    if (resized && isVisible() && heightFor(width()) != laidOut_) resized();
+}
 
 void TaskStrip::open() {
     show();
@@ -189,13 +222,13 @@ bool TaskStrip::current(const std::vector<float> &values, int listing) const {
 }
 
 void TaskStrip::ask() {
-    hideChangedPicture();
     const int listing = form_->HScroll1->value();
     const std::vector<float> values = currentValues(form_->wb);
     asked_ = false;
-    answer_->clear();
+    if (!answer_->document()->isEmpty()) answer_->clear();
     say(QString());
     if (listing < 1 || listing > listings::kCount || values.size() < 2) {
+        hideChangedPicture();
         questionText_->setText(text(Text::MakeAnyArray));
         showCount();
         return;
@@ -207,13 +240,19 @@ void TaskStrip::ask() {
     }
     if (!series_) series_.emplace(QRandomGenerator::global()->generate());
     question_ = series_->next(listing, values.data(), int(values.size()) - 1);
-    solution_ = trace::solve(question_);
+    solution_.reset();
     asked_ = true;
     solved_ = shown_ = false;
     ++tasksAsked_;
     questionText_->setText(trace::questionText(question_));
     showCount();
     showChangedPicture();
+    fit();
+}
+
+const trace::Solution &TaskStrip::solution() const {
+    if (!solution_) solution_ = trace::solve(question_);
+    return *solution_;
 }
 
 void TaskStrip::follow() {
@@ -228,7 +267,7 @@ void TaskStrip::check() {
         say(text(Text::TaskNotWhole));
         return;
     }
-    const bool right = *typed == solution_.answer;
+    const bool right = *typed == solution().answer;
     if (right && !solved_ && !shown_) {
         solved_ = true;
         ++tasksSolved_;
@@ -241,45 +280,46 @@ void TaskStrip::reveal() {
     if (!asked_) return;
     if (!solved_ && !shown_) ++tasksShown_;
     shown_ = true;
-    say(trace::explanation(question_, solution_));
+    say(trace::explanation(question_, solution()));
     showCount();
     // The player runs the listing as it reads; a changed one is told, not played.
-    if (question_.variant == trace::Variant::None && goToStep) goToStep(solution_.step);
+    if (question_.variant == trace::Variant::None && goToStep) goToStep(solution().step);
 }
 
 void TaskStrip::showCount() {
     QString said = text(Text::TaskCount).arg(tasksSolved_).arg(tasksAsked_).arg(tasksShown_);
     if (codeShown()) said += QStringLiteral("   ") + text(Text::TaskCode).arg(code_);
     count_->setText(said);
+    fit();
 }
 
 void TaskStrip::say(const QString &verdict) {
     // A screen reader hears the label's name change: the same verdict again is said again.
     if (verdict_->text() == verdict && !verdict.isEmpty()) verdict_->clear();
     verdict_->setText(verdict);
+    fit();
 }
 
 // The changed listing, drawn from the listing table with its one line replaced, and that
 // line marked, laid over the help picture while the question is asked. The step player's band
 // lies above it, and takes its copies of what lies beneath anew.
 void TaskStrip::showChangedPicture() {
-    hideChangedPicture();
-    if (!asked_ || question_.variant == trace::Variant::None) return;
-    QLabel *image = form_->helpImage(question_.listing);
-    if (!image) return;
-    const listings::Listing changed = trace::changedListing(question_.listing, question_.variant);
-    QImage picture = drawHelpPicture(changed, image->devicePixelRatioF());
-    if (picture.isNull()) return;  // without the picture's font the question names the line
-    {
-        QPainter p(&picture);
-        p.setCompositionMode(QPainter::CompositionMode_Multiply);
-        p.fillRect(changed.lineRect(trace::changedLine(question_.listing, question_.variant)),
-                   QColor(255, 222, 110));
+    QLabel *image = asked_ && question_.variant != trace::Variant::None
+                        ? form_->helpImage(question_.listing)
+                        : nullptr;
+    const QPixmap picture = image ? changedPicture(image->devicePixelRatioF()) : QPixmap();
+    // The same change as the question before: the picture stays as it is.
+    if (changed_ && !picture.isNull() && changed_->parentWidget() == image &&
+        changed_->pixmap().cacheKey() == picture.cacheKey()) {
+        changed_->setAccessibleName(questionText_->text());
+        return;
     }
+    hideChangedPicture();
+    if (picture.isNull()) return;  // without the picture's font the question names the line
     changed_ = new QLabel(image);
     changed_->setObjectName(QStringLiteral("TaskChangedPicture"));
     changed_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    changed_->setPixmap(QPixmap::fromImage(picture));
+    changed_->setPixmap(picture);
     changed_->setAccessibleName(questionText_->text());
     changed_->setGeometry(image->rect());
     changed_->show();
@@ -289,6 +329,22 @@ void TaskStrip::showChangedPicture() {
         band->show();
         band->raise();
     }
+}
+
+// The changed listing drawn from the listing table, its changed line marked; each kept once
+// drawn, as the help pictures are.
+QPixmap TaskStrip::changedPicture(qreal scale) {
+    const auto key = std::make_tuple(question_.listing, question_.variant, scale);
+    if (auto at = pictures_.find(key); at != pictures_.end()) return at->second;
+    const listings::Listing changed = trace::changedListing(question_.listing, question_.variant);
+    QImage picture = drawHelpPicture(changed, scale);
+    if (!picture.isNull()) {
+        QPainter p(&picture);
+        p.setCompositionMode(QPainter::CompositionMode_Multiply);
+        p.fillRect(changed.lineRect(trace::changedLine(question_.listing, question_.variant)),
+                   QColor(255, 222, 110));
+    }
+    return pictures_[key] = picture.isNull() ? QPixmap() : QPixmap::fromImage(picture);
 }
 
 void TaskStrip::hideChangedPicture() {

@@ -10,10 +10,13 @@
 // array is current the strip names the code.
 
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QWidget>
 #include <functional>
+#include <map>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "trace/Tasks.h"
@@ -46,7 +49,7 @@ public:
     QString variant() const {
         return asked_ ? QLatin1String(trace::variantId(question_.variant)) : QString();
     }
-    int answer() const { return asked_ ? solution_.answer : 0; }
+    int answer() const { return asked_ ? solution().answer : 0; }
     int tasksAsked() const { return tasksAsked_; }
     int tasksSolved() const { return tasksSolved_; }
     int tasksShown() const { return tasksShown_; }
@@ -54,13 +57,23 @@ public:
 
     // Puts the player on a step (from 0) of the listing as it reads.
     std::function<void(int step)> goToStep;
+    // The strip's height may have changed with a new question: the player lays it out again.
+    std::function<void()> resized;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    int lines(int n) const;
+    int textHeight(const QLabel *label, int width, int least) const;
+    int countRowHeight(int width) const;
+    void fit();
     bool current(const std::vector<float> &values, int listing) const;  // the question's own
     bool codeShown() const;
     void showCount();
     void say(const QString &verdict);
     void showChangedPicture();
+    QPixmap changedPicture(qreal scale);
     void hideChangedPicture();
 
     Form1 *form_;
@@ -69,10 +82,14 @@ private:
     QPushButton *check_, *show_, *next_;
     std::optional<trace::TaskSeries> series_;
     trace::Question question_;
-    trace::Solution solution_;
+    // Worked out when first needed: asking shows the question without running the listing.
+    mutable std::optional<trace::Solution> solution_;
+    const trace::Solution &solution() const;
     bool asked_ = false, solved_ = false, shown_ = false;
     int tasksAsked_ = 0, tasksSolved_ = 0, tasksShown_ = 0;
+    int laidOut_ = 0;                // the height the strip was last laid out for
     int code_ = 0;                   // the last code entered; 0: none
     std::vector<float> codeValues_;  // its array, [1..count]
     QLabel *changed_ = nullptr;      // the changed picture over the help picture
+    std::map<std::tuple<int, trace::Variant, qreal>, QPixmap> pictures_;  // drawn so far
 };

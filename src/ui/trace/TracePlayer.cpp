@@ -114,6 +114,7 @@ TracePlayer::TracePlayer(Form1 *form) : QWidget(form), form_(form) {
     taskStrip_ = new TaskStrip(form, this);
     taskStrip_->hide();
     taskStrip_->goToStep = [this](int k) { goTo(k + 1); };
+    taskStrip_->resized = [this] { arrange(); };
 
     speed_ = new QSlider(Qt::Horizontal, this);
     speed_->setObjectName(QStringLiteral("TraceSpeed"));
