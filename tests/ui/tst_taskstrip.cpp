@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -272,12 +273,16 @@ void tst_taskstrip::aChangedListingShowsItsPicture() {
                                  : trace::Variant::Shrinking;
     auto *changed = image->findChild<QLabel *>(QStringLiteral("TaskChangedPicture"));
     QVERIFY(changed && changed->isVisible());
-    QCOMPARE(changed->geometry(), image->rect());
-    const QImage shown = changed->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    QVERIFY(image->rect().contains(changed->geometry()));
+    // The picture as the pupil sees it: the help picture with the changed part laid over it.
+    QImage shown = image->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
     const qreal scale = shown.devicePixelRatio();
+    {
+        QPainter p(&shown);
+        p.drawPixmap(changed->pos(), changed->pixmap());
+    }
     const listings::Listing table = trace::changedListing(3, v);
     const QImage drawn = drawHelpPicture(table, scale).convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(shown.size(), image->pixmap().size());
     QCOMPARE(shown.size(), drawn.size());
     QVERIFY(drawn !=
             drawHelpPicture(listings::listing(3), scale).convertToFormat(QImage::Format_RGB32));

@@ -183,12 +183,18 @@ void TaskStrip::resizeEvent(QResizeEvent *event) {
     next_->setGeometry(w - next, y + (row - button) / 2, next, button);
     y += row + kSpacing;
     verdict_->setGeometry(0, y, w, std::max(0, height() - y));
-    laidOut_ = heightFor(w);
+    laid_ = {question, row, textHeight(verdict_, w, 2)};
 }
 
-// After a new text: the player lays the panel out again only when the strip's height changes.
-void TaskStrip::fit() {
-    if (resized && isVisible() && heightFor(width()) != laidOut_) resized();
+// After a new text: the player lays the panel out again only when the height that label's
+// part of the strip needs has changed, which one text layout tells.
+void TaskStrip::fit(const QLabel *changed) {
+    if (!resized || !isVisible()) return;
+    const int w = width();
+    const bool same = changed == questionText_ ? textHeight(questionText_, w, 3) == laid_.question
+                      : changed == count_      ? countRowHeight(w) == laid_.count
+                                               : textHeight(verdict_, w, 2) == laid_.verdict;
+    if (!same) resized();
 }
 
 void TaskStrip::open() {
@@ -245,9 +251,9 @@ void TaskStrip::ask() {
     solved_ = shown_ = false;
     ++tasksAsked_;
     questionText_->setText(trace::questionText(question_));
+    fit(questionText_);
     showCount();
     showChangedPicture();
-    fit();
 }
 
 const trace::Solution &TaskStrip::solution() const {
@@ -290,14 +296,14 @@ void TaskStrip::showCount() {
     QString said = text(Text::TaskCount).arg(tasksSolved_).arg(tasksAsked_).arg(tasksShown_);
     if (codeShown()) said += QStringLiteral("   ") + text(Text::TaskCode).arg(code_);
     count_->setText(said);
-    fit();
+    fit(count_);
 }
 
 void TaskStrip::say(const QString &verdict) {
     // A screen reader hears the label's name change: the same verdict again is said again.
     if (verdict_->text() == verdict && !verdict.isEmpty()) verdict_->clear();
     verdict_->setText(verdict);
-    fit();
+    fit(verdict_);
 }
 
 // The changed listing, drawn from the listing table with its one line replaced, and that
@@ -307,21 +313,21 @@ void TaskStrip::showChangedPicture() {
     QLabel *image = asked_ && question_.variant != trace::Variant::None
                         ? form_->helpImage(question_.listing)
                         : nullptr;
-    const QPixmap picture = image ? changedPicture(image->devicePixelRatioF()) : QPixmap();
+    const ChangedPart part = image ? changedPart(image) : ChangedPart();
     // The same change as the question before: the picture stays as it is.
-    if (changed_ && !picture.isNull() && changed_->parentWidget() == image &&
-        changed_->pixmap().cacheKey() == picture.cacheKey()) {
+    if (changed_ && !part.pixmap.isNull() && changed_->parentWidget() == image &&
+        changed_->pixmap().cacheKey() == part.pixmap.cacheKey()) {
         changed_->setAccessibleName(questionText_->text());
         return;
     }
     hideChangedPicture();
-    if (picture.isNull()) return;  // without the picture's font the question names the line
+    if (part.pixmap.isNull()) return;  // without the picture's font the question names the line
     changed_ = new QLabel(image);
     changed_->setObjectName(QStringLiteral("TaskChangedPicture"));
     changed_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    changed_->setPixmap(picture);
+    changed_->setPixmap(part.pixmap);
     changed_->setAccessibleName(questionText_->text());
-    changed_->setGeometry(image->rect());
+    changed_->setGeometry(part.place);
     changed_->show();
     if (QWidget *band = image->findChild<QWidget *>(QStringLiteral("TraceBand"));
         band && band->isVisible()) {
@@ -331,20 +337,40 @@ void TaskStrip::showChangedPicture() {
     }
 }
 
-// The changed listing drawn from the listing table, its changed line marked; each kept once
-// drawn, as the help pictures are.
-QPixmap TaskStrip::changedPicture(qreal scale) {
+// The changed listing drawn from the listing table, its changed line marked, as far as it
+// differs from the help picture beneath: only that part is laid over the picture, so showing
+// and hiding it repaints no more. Each is kept once drawn, as the help pictures are.
+TaskStrip::ChangedPart TaskStrip::changedPart(const QLabel *image) {
+    const qreal scale = image->devicePixelRatioF();
     const auto key = std::make_tuple(question_.listing, question_.variant, scale);
     if (auto at = pictures_.find(key); at != pictures_.end()) return at->second;
+    ChangedPart &part = pictures_[key];
     const listings::Listing changed = trace::changedListing(question_.listing, question_.variant);
     QImage picture = drawHelpPicture(changed, scale);
-    if (!picture.isNull()) {
+    const QImage beneath = image->pixmap().toImage().convertToFormat(picture.format());
+    if (picture.isNull() || beneath.size() != picture.size()) return part;
+    {
         QPainter p(&picture);
         p.setCompositionMode(QPainter::CompositionMode_Multiply);
         p.fillRect(changed.lineRect(trace::changedLine(question_.listing, question_.variant)),
                    QColor(255, 222, 110));
     }
-    return pictures_[key] = picture.isNull() ? QPixmap() : QPixmap::fromImage(picture);
+    QRect differs;
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto *a = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
+        const auto *b = reinterpret_cast<const QRgb *>(beneath.constScanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            if (a[x] != b[x]) differs |= QRect(x, y, 1, 1);
+    }
+    // Whole logical pixels around what differs.
+    const QRect place = QRectF(QPointF(differs.topLeft()) / scale, QSizeF(differs.size()) / scale)
+                            .toAlignedRect()
+                            .intersected(image->rect());
+    QImage cut = picture.copy(
+        QRectF(QPointF(place.topLeft()) * scale, QSizeF(place.size()) * scale).toAlignedRect());
+    cut.setDevicePixelRatio(scale);
+    part = {QPixmap::fromImage(cut), place};
+    return part;
 }
 
 void TaskStrip::hideChangedPicture() {

@@ -67,13 +67,17 @@ private:
     int lines(int n) const;
     int textHeight(const QLabel *label, int width, int least) const;
     int countRowHeight(int width) const;
-    void fit();
+    void fit(const QLabel *changed);
     bool current(const std::vector<float> &values, int listing) const;  // the question's own
     bool codeShown() const;
     void showCount();
     void say(const QString &verdict);
     void showChangedPicture();
-    QPixmap changedPicture(qreal scale);
+    struct ChangedPart {
+        QPixmap pixmap;  // the changed picture where it differs; null without the font
+        QRect place;     // where that lies on the help picture
+    };
+    ChangedPart changedPart(const QLabel *image);
     void hideChangedPicture();
 
     Form1 *form_;
@@ -87,9 +91,11 @@ private:
     const trace::Solution &solution() const;
     bool asked_ = false, solved_ = false, shown_ = false;
     int tasksAsked_ = 0, tasksSolved_ = 0, tasksShown_ = 0;
-    int laidOut_ = 0;                // the height the strip was last laid out for
+    struct {
+        int question = 0, count = 0, verdict = 0;
+    } laid_;                         // the heights the strip was last laid out for
     int code_ = 0;                   // the last code entered; 0: none
     std::vector<float> codeValues_;  // its array, [1..count]
     QLabel *changed_ = nullptr;      // the changed picture over the help picture
-    std::map<std::tuple<int, trace::Variant, qreal>, QPixmap> pictures_;  // drawn so far
+    std::map<std::tuple<int, trace::Variant, qreal>, ChangedPart> pictures_;  // drawn so far
 };
