@@ -336,6 +336,8 @@ void TstTasks::textsSayTheQuestionAndTheAnswer() {
     QCOMPARE(trace::solve(q).answer, 0);
     QVERIFY(trace::questionText(q).startsWith(
         QStringLiteral("В программе изменена строка 1: min = 0. ")));
+    QCOMPARE(trace::questionText(q, true),
+             QStringLiteral("Изменена строка 1. Какое число напечатает программа?"));
     q.kind = trace::taskKind(QStringLiteral("position"), false);
     QCOMPARE(trace::explanation(q, trace::solve(q)),
              QStringLiteral("Ответ 0: условие ни разу не выполнилось, и n осталось равным 0, "

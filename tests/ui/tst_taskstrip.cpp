@@ -304,7 +304,7 @@ void tst_taskstrip::aChangedListingShowsItsPicture() {
     QVERIFY(marked > mark.width() * mark.height() / 2);
     QVERIFY(stripChild<QLabel>(form, "TaskQuestion")
                 ->text()
-                .startsWith(QStringLiteral("В программе изменена строка %1: ").arg(at + 1)));
+                .startsWith(QStringLiteral("Изменена строка %1. ").arg(at + 1)));
     // «Показать» tells the answer of the changed listing; the player runs the listing as it
     // reads, so it stays where it was.
     clickStrip(form, "TaskShow");

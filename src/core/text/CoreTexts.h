@@ -79,6 +79,7 @@ inline constexpr char TaskValueAfterPass[] = "Какое число будет �
 inline constexpr char TaskTotalSwaps[] = "Сколько обменов сделает вся программа?";
 inline constexpr char TaskEqualSwaps[] = "Сколько раз программа поменяет местами два равных числа?";
 inline constexpr char TaskChanged[] = "В программе изменена строка %1: %2. ";
+inline constexpr char TaskChangedMarked[] = "Изменена строка %1. ";  // the picture marks it
 inline constexpr char TaskPrintedWhy[] =
     "Ответ %1: после цикла в %4 осталось %1, это число и печатает строка Print.";
 inline constexpr char TaskPositionWhy[] =

@@ -127,7 +127,7 @@ Recording runOf(const Question &q) {
 Solution solve(const Question &q, const Recording &run) { return q.kind->solve(run, q); }
 Solution solve(const Question &q) { return solve(q, runOf(q)); }
 
-QString questionText(const Question &q) {
+QString questionText(const Question &q, bool changeShown) {
     const bool lineRuns = q.kind->question == Text::TaskLineRuns;
     const QString line =
         lineRuns ? lineText(q, q.kind->solve == updates ? Line::TakeValue : Line::If) : QString();
@@ -135,7 +135,7 @@ QString questionText(const Question &q) {
                         {QString::number(q.pass), QString::number(q.position), line});
     if (q.variant != Variant::None) {
         const int at = changedLine(q.listing, q.variant);
-        said = fill(QString::fromUtf8(Text::TaskChanged),
+        said = fill(QString::fromUtf8(changeShown ? Text::TaskChangedMarked : Text::TaskChanged),
                     {QString::number(at + 1),
                      changedListing(q.listing, q.variant).lines[size_t(at)].text}) +
                said;

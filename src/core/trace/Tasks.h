@@ -52,7 +52,9 @@ Solution solve(const Question &q);
 Solution solve(const Question &q, const Recording &run);
 
 // The question as the pupil reads it, and the one sentence that gives its answer and why.
-QString questionText(const Question &q);
+// Where a picture of the changed listing marks its changed line, the question names the line
+// by its number alone.
+QString questionText(const Question &q, bool changeShown = false);
 QString explanation(const Question &q, const Solution &s);
 
 // A 32-bit generator that is the same everywhere: SplitMix32's step over a 32-bit state.

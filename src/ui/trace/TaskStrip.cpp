@@ -144,12 +144,12 @@ int TaskStrip::lines(int n) const {
 }
 
 // The strip is laid out by hand, as the player is: a new question or verdict then asks no
-// layout pass, only the repaint of its label. The question takes three lines and the verdict
-// two at once, so the strip keeps its height from one question to the next; a longer text
-// makes room for itself. The verdict comes last: where the panel is short, it is what gives.
+// layout pass, only the repaint of its label. The question and the verdict take two lines at
+// once, so the strip keeps its height from one question to the next; a longer text makes
+// room for itself. The verdict comes last: where the panel is short, it is what gives.
 int TaskStrip::heightFor(int width) const {
     const int button = check_->sizeHint().height();
-    return textHeight(questionText_, width, 3) + kSpacing + button + kSpacing +
+    return textHeight(questionText_, width, 2) + kSpacing + button + kSpacing +
            countRowHeight(width) + kSpacing + textHeight(verdict_, width, 2);
 }
 
@@ -159,15 +159,22 @@ int TaskStrip::textHeight(const QLabel *label, int width, int least) const {
 
 // The count beside «Другая задача»: one line, two with the code's number.
 int TaskStrip::countRowHeight(int width) const {
-    return std::max(check_->sizeHint().height(),
-                    count_->heightForWidth(width - next_->sizeHint().width() - kSpacing));
+    return std::max(check_->sizeHint().height(), countHeight(width));
+}
+
+int TaskStrip::countHeight(int width) const {
+    return textHeight(count_, width - next_->sizeHint().width() - kSpacing, 1);
 }
 
 void TaskStrip::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
+    layOut();
+}
+
+void TaskStrip::layOut() {
     const int w = width(), button = check_->sizeHint().height();
     int y = 0;
-    const int question = textHeight(questionText_, w, 3);
+    const int question = textHeight(questionText_, w, 2);
     questionText_->setGeometry(0, y, w, question);
     y += question + kSpacing;
     const int field = answer_->width();
@@ -178,8 +185,8 @@ void TaskStrip::resizeEvent(QResizeEvent *event) {
     y += button + kSpacing;
     const int next = next_->sizeHint().width();
     const int row = countRowHeight(w);
-    count_->setGeometry(0, y + (row - count_->heightForWidth(w - next - kSpacing)) / 2,
-                        w - next - kSpacing, count_->heightForWidth(w - next - kSpacing));
+    const int count = countHeight(w);
+    count_->setGeometry(0, y + (row - count) / 2, w - next - kSpacing, count);
     next_->setGeometry(w - next, y + (row - button) / 2, next, button);
     y += row + kSpacing;
     verdict_->setGeometry(0, y, w, std::max(0, height() - y));
@@ -191,10 +198,12 @@ void TaskStrip::resizeEvent(QResizeEvent *event) {
 void TaskStrip::fit(const QLabel *changed) {
     if (!resized || !isVisible()) return;
     const int w = width();
-    const bool same = changed == questionText_ ? textHeight(questionText_, w, 3) == laid_.question
+    const bool same = changed == questionText_ ? textHeight(questionText_, w, 2) == laid_.question
                       : changed == count_      ? countRowHeight(w) == laid_.count
                                                : textHeight(verdict_, w, 2) == laid_.verdict;
-    if (!same) resized();
+    if (same) return;
+    layOut();   // where the panel is short the strip keeps its size: its parts move within it
+    resized();  // and where it is not, the panel makes room for it
 }
 
 void TaskStrip::open() {
@@ -250,10 +259,11 @@ void TaskStrip::ask() {
     asked_ = true;
     solved_ = shown_ = false;
     ++tasksAsked_;
-    questionText_->setText(trace::questionText(question_));
+    showChangedPicture();
+    questionText_->setText(trace::questionText(question_, changed_));
+    if (changed_) changed_->setAccessibleName(questionText_->text());
     fit(questionText_);
     showCount();
-    showChangedPicture();
 }
 
 const trace::Solution &TaskStrip::solution() const {
@@ -316,17 +326,20 @@ void TaskStrip::showChangedPicture() {
     const ChangedPart part = image ? changedPart(image) : ChangedPart();
     // The same change as the question before: the picture stays as it is.
     if (changed_ && !part.pixmap.isNull() && changed_->parentWidget() == image &&
-        changed_->pixmap().cacheKey() == part.pixmap.cacheKey()) {
-        changed_->setAccessibleName(questionText_->text());
+        changed_->pixmap().cacheKey() == part.pixmap.cacheKey())
         return;
-    }
     hideChangedPicture();
     if (part.pixmap.isNull()) return;  // without the picture's font the question names the line
     changed_ = new QLabel(image);
     changed_->setObjectName(QStringLiteral("TaskChangedPicture"));
     changed_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     changed_->setPixmap(part.pixmap);
-    changed_->setAccessibleName(questionText_->text());
+    // The changed listing as text, for those who cannot see the picture.
+    QStringList lines;
+    for (const listings::ListingLine &line :
+         trace::changedListing(question_.listing, question_.variant).lines)
+        lines << line.text;
+    changed_->setAccessibleDescription(lines.join(QLatin1Char('\n')));
     changed_->setGeometry(part.place);
     changed_->show();
     if (QWidget *band = image->findChild<QWidget *>(QStringLiteral("TraceBand"));

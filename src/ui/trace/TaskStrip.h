@@ -64,9 +64,11 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void layOut();
     int lines(int n) const;
     int textHeight(const QLabel *label, int width, int least) const;
     int countRowHeight(int width) const;
+    int countHeight(int width) const;
     void fit(const QLabel *changed);
     bool current(const std::vector<float> &values, int listing) const;  // the question's own
     bool codeShown() const;
