@@ -3,8 +3,10 @@
 // the count, a changed listing's picture, and a code's round trip through the menu.
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -89,6 +91,7 @@ private slots:
     void aChangedListingShowsItsPicture();
     void aNewArrayAsksAgain();
     void codeRoundTrip();
+    void pastesWithoutTextInsertNothing();
     void badCodesChangeNothing_data();
     void badCodesChangeNothing();
 };
@@ -422,6 +425,41 @@ void tst_taskstrip::badCodesChangeNothing() {
     QCoreApplication::processEvents();
     QCOMPARE(form.consoleText(), console);
     QCOMPARE(form.HScroll1->value(), 0);
+}
+
+// The answer's field and the code's field are guarded as every text field is: a paste of data
+// with no text, or of an empty text, inserts nothing.
+void tst_taskstrip::pastesWithoutTextInsertNothing() {
+    Form1 form;
+    QVERIFY(showAndWait(form));
+    typeArray(form, kTyped);
+    form.HScroll1->setValue(1);
+    clickStrip(form, "TraceTask");
+    form.enterTaskCode();
+    auto *dialog = form.findChild<TaskCodeDialog *>(QStringLiteral("TaskCodeDialog"));
+    QVERIFY(dialog);
+    for (QPlainTextEdit *field :
+         {stripChild<QPlainTextEdit>(form, "TaskAnswer"),
+          dialog->findChild<QPlainTextEdit *>(QStringLiteral("TaskCodeText"))}) {
+        field->setPlainText(QStringLiteral("12"));
+        field->moveCursor(QTextCursor::End);
+        for (bool withText : {false, true}) {
+            auto *data = new QMimeData;
+            if (withText)
+                data->setText(QString());
+            else
+                data->setData(QStringLiteral("application/octet-stream"), QByteArray("\x01\x02"));
+            QApplication::clipboard()->setMimeData(data);
+            QVERIFY(!field->canPaste());
+            field->paste();
+            QCOMPARE(field->toPlainText(), QStringLiteral("12"));
+        }
+        // Text is inserted as typed, on the one line the field has.
+        QApplication::clipboard()->setText(QStringLiteral("3\n4"));
+        field->paste();
+        QCOMPARE(field->toPlainText(), QStringLiteral("123 4"));
+    }
+    dialog->reject();
 }
 
 QTEST_MAIN(tst_taskstrip)

@@ -152,7 +152,8 @@ public:
     // ---- trace/: the step player (TracePlayer.cpp, TraceOverlays.cpp) ----
     // Under the help listing on show; runs it step by step on a copy of the current array,
     // with overlays on the listing and the canvas. It reads the Workbench and writes nothing.
-    // Made when a listing is first shown: null until then.
+    // Made when a listing is first shown: null until then. Its task strip (TaskStrip.cpp)
+    // asks questions of the listing on show.
     TracePlayer *tracePlayer = nullptr;
 
 protected:
