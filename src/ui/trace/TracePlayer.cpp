@@ -265,12 +265,12 @@ void TracePlayer::arrange() {
     }
     for (QLabel *l : {status_, variables_}) {
         l->setGeometry(kMargin, y, w, line);
-        l->setVisible(y + line <= bottom);
+        l->setVisible(!task || y + line <= bottom);
         y += line;
     }
     y += kSpacing;
     narration_->setGeometry(kMargin, y, w, 0);
-    narration_->setVisible(y + line <= bottom);
+    narration_->setVisible(!task || y + line <= bottom);
     fitNarration();
 }
 
