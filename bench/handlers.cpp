@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -27,6 +28,7 @@
 #include "form/Design.h"
 #include "form/Form1.h"
 #include "plot/Plot.h"
+#include "trace/Tasks.h"
 #include "trace/TracePlayer.h"
 
 namespace {
@@ -84,6 +86,14 @@ void startGridTrace() {
     gForm->tracePlayer->forward();
     settle();
 }
+// A grid under listing 3 with the task strip open.
+void openGridTask() {
+    makeGrid();
+    gForm->HScroll1->setValue(3);
+    gForm->tracePlayer->toggleTask();
+    settle();
+}
+
 // The steps a jump goes to: spread over the whole trace, never the one it stands on.
 int nextJump(int from, int steps) { return (from + 7919) % steps; }
 
@@ -225,6 +235,21 @@ std::vector<HandlerCase> handlerCases() {
              TracePlayer *p = gForm->tracePlayer;
              p->goTo(nextJump(p->step() - 1, p->steps()) + 1);
          }},
+        // The task strip: a new question of the grid's sort with its repaint; a class's
+        // task code to its array alone, and entered whole (installed as the input dialog's
+        // OK installs, its listing shown, the strip open on its first question), a line's
+        // and a grid's.
+        {"Task: new question, grid sort", openGridTask,
+         [](auto &) {
+             gForm->tracePlayer->findChild<QPushButton *>(QStringLiteral("TaskNext"))->click();
+         }},
+        {"Task code to its array, no window", noSetup,
+         [](auto &) {
+             static int code = 0;
+             benchmark::DoNotOptimize(trace::codeTask(code++ % 99999 + 1));
+         }},
+        {"Task code entered, line (4821)", noSetup, [](auto &) { gForm->installTaskCode(4821); }},
+        {"Task code entered, grid (42)", noSetup, [](auto &) { gForm->installTaskCode(42); }},
         {"Qt: white fill, canvas size", sizeBareWindows, [](auto &) { gPaper->update(); }},
         {"Qt: label's new text, narration", sizeBareWindows,
          [](auto &) {

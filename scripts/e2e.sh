@@ -156,6 +156,43 @@ if [ -n "$dialog" ]; then
   check "and not the first one" at_most "$gain_first" $((gain_last / 3))
 fi
 
+# A class's task code from the window's menu: code 1 stands for an array, listing 3 and a first
+# question whose answer is -62. A wrong answer says so and counts nothing; the right one
+# counts the task as solved.
+read -r bare_x bare_y < <(x_bare_point)
+x_right_click "$bare_x" "$bare_y"
+sleep 0.5
+xdotool key Down Down Down Down Return   # "Задание по коду…", after the ready-made arrays
+codebox=$(x_wait_window "Задание по коду") || codebox=""
+measured="dialog window ${codebox:-none}"
+check "the menu's fourth entry opens the task code's dialog" test -n "$codebox"
+if [ -n "$codebox" ]; then
+  xdotool type --delay 15 "1"
+  xdotool key Return
+  sleep 1
+  shot code
+  check "the code shows listing 3 in Image3's place" \
+    at_least "$(x_count "$tmp/code.png" "$(x_rect Image3)" saturated)" 300
+  check "with its question in the task strip" \
+    at_least "$(x_count "$tmp/code.png" "$(x_rect TaskQuestion)" dark)" 100
+  xdotool type --delay 15 "5"       # into the answer's field, which has the keyboard
+  xdotool key Return
+  sleep 0.5
+  shot wrong
+  check "a wrong answer gets its verdict" \
+    at_least "$(x_diff "$tmp/code.png" "$tmp/wrong.png" "$(x_rect TaskVerdict)")" 30
+  check "and leaves the count as it was" \
+    at_most "$(x_diff "$tmp/code.png" "$tmp/wrong.png" "$(x_rect TaskCount)")" 0
+  xdotool key ctrl+a
+  xdotool type --delay 15 -- "-62"
+  xdotool key Return
+  sleep 0.5
+  shot right
+  check "the right answer changes the verdict" \
+    at_least "$(x_diff "$tmp/wrong.png" "$tmp/right.png" "$(x_rect TaskVerdict)")" 30
+  check "and counts the task as solved" \
+    at_least "$(x_diff "$tmp/wrong.png" "$tmp/right.png" "$(x_rect TaskCount)")" 10
+fi
 # A school laptop's 1366 x 768 screen at 175 %: the designed window does not fit at that
 # scale, so the program starts at a smaller one and draws the whole window in its designed
 # proportions; the buttons work at their places as ever.

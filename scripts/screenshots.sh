@@ -4,7 +4,8 @@
 # (help picture 3 beside a plotted array), docs/trace.png (the step player on listing 3, at
 # the comparison of a(1) and a(2)), docs/input.png (the dialog that takes a typed array) and
 # docs/start@2x.png (at start, scale factor 2), docs/scale125.png (a grid with lines at 125 %)
-# and docs/scale175.png (the keyboard cursor on a sorted array at 175 %).
+# and docs/scale175.png (the keyboard cursor on a sorted array at 175 %), docs/task.png (task
+# code 1: a question on the changed listing 3, a wrong answer and «Показать»).
 # Usage: scripts/screenshots.sh [BUILD_DIR]   (default: build; the program and the places program
 # tests/arraylab_places, which says where the controls stand, must be built there)
 set -euo pipefail
@@ -47,6 +48,22 @@ for _ in 1 2 3; do x_click_scroll_right HScroll1; done  # listing 3 and the step
 for _ in 1 2 3 4; do x_click TraceStep; done            # to the If line: a(1) against a(2)
 x_settle docs/trace.png
 
+# A class's task code: code 1 opens listing 3 with its first question, on the listing changed
+# to a strict comparison; a wrong answer, then «Показать» says the answer and why.
+session 1 1280x800x24
+read -r bare_x bare_y < <(x_bare_point)
+x_right_click "$bare_x" "$bare_y"
+sleep 0.5
+xdotool key Down Down Down Return   # "Задание по коду…"
+x_wait_window "Задание по коду" >/dev/null
+xdotool type --delay 15 "1"
+xdotool key Return
+sleep 0.5
+xdotool type --delay 15 "5"
+xdotool key Return
+x_click TaskShow
+x_settle docs/task.png
+
 session 1 1280x800x24
 read -r bare_x bare_y < <(x_bare_point)
 x_right_click "$bare_x" "$bare_y"   # the window's own menu
@@ -73,4 +90,4 @@ xdotool key --window "$WID" Tab Right Right Right
 x_settle docs/scale175.png
 
 identify docs/start.png docs/grid.png docs/help.png docs/trace.png docs/input.png docs/start@2x.png \
-  docs/scale125.png docs/scale175.png
+  docs/scale125.png docs/scale175.png docs/task.png

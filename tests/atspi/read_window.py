@@ -3,7 +3,8 @@
 
 Walks the window's tree (role, name and description of every object), presses "Массив1"
 through its action, reads the console, gives the canvas the focus, moves its cursor and
-answers from the keyboard, and listens to the events the toolkit sends on the bus meanwhile.
+answers from the keyboard, asks the step player's task strip a question and checks a wrong
+answer, and listens to the events the toolkit sends on the bus meanwhile.
 Prints all it read and exits non-zero when something a screen reader needs is missing.
 
 Usage: read_window.py WINDOW_ID   (the X window, for the keys sent with xdotool)
@@ -285,6 +286,43 @@ def main():
         check("and its change reaches the bus", bool(said) and said[-1] == description)
         subprocess.run(["xdotool", "key", "Escape"], check=True, timeout=10)
         pump(0.5)
+
+    print("\n-- the task strip of the step player")
+    tree = walk(window)
+
+    def button(name):
+        return next((o for _, o in walk(window) if role(o) == "push button" and
+                     o.get_name() == name), None)
+
+    task = button("Задача")
+    check("the player's «Задача» is there", task is not None)
+    events.clear()
+    if task is not None:
+        task.get_action_iface().do_action(0)
+    pump(1.0)
+    asked = [v for t, n, v in events if t.endswith("accessible-name") and v.endswith("?")]
+    print(f"question events: {asked}")
+    check("the question is heard", bool(asked))
+    answer = next((o for _, o in walk(window) if role(o) == "text" and
+                   o.get_name() == "Ваш ответ"), None)
+    check("the answer's field has its name", answer is not None)
+    events.clear()
+    if answer is not None:
+        answer.get_editable_text_iface().set_text_contents("100000")  # never an answer
+    pump(0.3)
+    if button("Проверить") is not None:
+        button("Проверить").get_action_iface().do_action(0)
+    pump(0.8)
+    said = [v for t, n, v in events if t.endswith("accessible-name") and v == "Неверно"]
+    check("the verdict is heard", bool(said))
+    events.clear()
+    if button("Показать") is not None:
+        button("Показать").get_action_iface().do_action(0)
+    pump(0.8)
+    said = [v for t, n, v in events if t.endswith("accessible-name") and
+            v.startswith("Ответ ")]
+    print(f"explanation events: {said}")
+    check("the answer and why are heard", bool(said))
 
     print("\n-- every event the bus passed on")
     for t, n, v in events:

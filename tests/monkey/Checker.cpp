@@ -10,17 +10,18 @@
 #include <QTest>
 #include <QWindow>
 #include <algorithm>
-#include <utility>
 #include <cmath>
 #include <cstring>
 #include <map>
 #include <tuple>
+#include <utility>
 
 #include "form/Design.h"
 #include "form/Form1.h"
 #include "form/Texts.h"
 #include "monkey/Monkey.h"
 #include "monkey/Oracle.h"
+#include "monkey/Task.h"
 #include "support/PlainTwin.h"
 #include "support/TestSupport.h"
 #include "trace/Listings.h"
@@ -200,7 +201,7 @@ struct Checker::Hooks : QObject {
         bool endsTrace;
     };
     std::optional<Kept> kept;
-    int viewReleases = 0;  // releases the player's view over the canvas received
+    int viewReleases = 0;         // releases the player's view over the canvas received
     bool releaseCovered = false;  // the last press came while the canvas was covered
     long traceEvents = 0, traceSteps = 0;
     // Totals over the run, to show what the stream reached.
@@ -506,7 +507,8 @@ void Checker::beforeEvent(const Event &e) {
     const TracePlayer *p = form_.tracePlayer;
     const bool tracing = p && p->listing() != 0;
     const bool canvasPress = e.kind == Kind::CanvasPress || e.kind == Kind::CanvasEdge;
-    if (e.kind == Kind::Trace || (tracing && canvasPress)) {
+    if (e.kind == Kind::Trace || (e.kind == Kind::Task && !installsCode(e)) ||
+        (tracing && canvasPress)) {
         h.kept =
             Hooks::Kept{QByteArray(reinterpret_cast<const char *>(&form_.wb), sizeof(Workbench)),
                         form_.rng,
@@ -579,6 +581,10 @@ std::optional<Failure> Checker::afterEvent() {
         // The dialog's OK makes an array as the buttons do, without running their handlers.
         if (intent.installs) return checkState();
     }
+    // A task code installs its array as the dialog's OK does.
+    bool codeInstalled = false;
+    if (auto f = checkTask(form_, &codeInstalled)) return f;
+    if (codeInstalled) return checkState();
     if (h.cursorExpected && form_.Picture1->cursorPosition() != *h.cursorExpected)
         return Failure{-1, QStringLiteral("keyboard cursor"),
                        QStringLiteral("the cursor at %1, expected at %2")

@@ -14,6 +14,7 @@
 #include "form/Form1.h"
 #include "monkey/Monkey.h"
 #include "monkey/Oracle.h"
+#include "monkey/Task.h"
 
 namespace monkey {
 
@@ -218,9 +219,11 @@ Event randomEvent(std::mt19937_64 &gen) {
     } else if (uniform(gen, 0, 2) == 0) {
         e.kind = Kind::Resize;
         randomSize(gen, e);
-    } else {
+    } else if (uniform(gen, 0, 1) == 0) {
         e.kind = Kind::Trace;
         e.a = uniform(gen, 0, kTraceActions - 1);
+    } else {
+        randomTask(gen, e);
     }
     return e;
 }
@@ -292,6 +295,8 @@ QString describe(const Event &e) {
             if (e.a == TraceWait) return QStringLiteral("wait for the step player");
             return QStringLiteral("key %1 on the step player")
                 .arg(int(kTraceKeys[e.a - TraceKeys]), 0, 16);
+        case Kind::Task:
+            return describeTask(e);
         case Kind::ArrayInput: {
             const char *const opens[] = {"a right press at", "a right press on the bare surface",
                                          "the menu key", "Shift+F10"};
@@ -533,6 +538,9 @@ void perform(Form1 &form, const Event &e) {
             break;  // above
         case Kind::ArrayInput:
             performArrayInput(form, e);
+            break;
+        case Kind::Task:
+            performTask(form, e);
             break;
         case Kind::CanvasKey: {
             // Keys reach a widget of the active window only. A window shrunk to nothing loses

@@ -55,6 +55,8 @@ enum class Kind : std::uint8_t {
                    // (0, 1 the dialog of the line or grid, 2 copy, 3 Esc), c fills the dialog
                    // (0 typed, 1 pasted, 2 spoilt, 3 as prefilled, 4 the copy pasted back),
                    // d leaves it (0 OK, 1 Cancel, 2 Esc, 3 closed); s seeds the values
+    Task,          // the step player's task strip and the task codes (Task.cpp): a the action,
+                   // b a bad code's or a non-number's index, s a code
 };
 
 struct Event {

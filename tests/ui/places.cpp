@@ -1,8 +1,8 @@
 // Prints where the window puts its controls at a given inner size, after its own layout: one
 // line per row of the design table, "name x y width height" in logical pixels, then the step
-// player's controls and the listing's line bands. The end-to-end
-// driver (scripts/xdriver.sh) clicks and reads the screen at these places, so it copies no
-// number of the design and reads no source.
+// player's controls, the listing's line bands and the task strip as task code 1 opens it. The
+// end-to-end driver (scripts/xdriver.sh) clicks and reads the screen at these places, so it copies
+// no number of the design and reads no source.
 //
 // Usage: arraylab_places [WIDTH HEIGHT]   (the inner size in pixels; default the design size)
 //        arraylab_places fit
@@ -190,7 +190,7 @@ int main(int argc, char **argv) {
     form.HScroll1->setValue(3);
     if (const TracePlayer *player = form.tracePlayer) {
         for (const char *name : {"TraceFirst", "TraceBack", "TracePlay", "TraceStep", "TraceLast",
-                                 "TracePass", "TraceSpeed", "TraceNarration"}) {
+                                 "TracePass", "TraceTask", "TraceSpeed", "TraceNarration"}) {
             const QWidget *w = player->findChild<QWidget *>(QString::fromLatin1(name));
             const QPoint at = w->mapTo(&form, QPoint(0, 0));
             std::printf("%s %d %d %d %d\n", name, at.x(), at.y(), w->width(), w->height());
@@ -205,6 +205,17 @@ int main(int argc, char **argv) {
                                .translated(form.Image3->pos());
         std::printf("Listing3.%d %d %d %d %d\n", n + 1, band.x(), band.y(), band.width(),
                     band.height());
+    }
+    // Last, the task strip as task code 1 opens it: its array, listing 3 and its first question.
+    form.installTaskCode(1);
+    QCoreApplication::processEvents();
+    if (const TracePlayer *player = form.tracePlayer) {
+        for (const char *name : {"TaskQuestion", "TaskAnswer", "TaskCheck", "TaskShow",
+                                 "TaskVerdict", "TaskCount", "TaskNext"}) {
+            const QWidget *w = player->findChild<QWidget *>(QString::fromLatin1(name));
+            const QPoint at = w->mapTo(&form, QPoint(0, 0));
+            std::printf("%s %d %d %d %d\n", name, at.x(), at.y(), w->width(), w->height());
+        }
     }
     return 0;
 }

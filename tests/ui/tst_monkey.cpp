@@ -5,12 +5,14 @@
 // MONKEY_SEED (default 1) picks the stream and the program's generator, MONKEY_EVENTS its
 // length, MONKEY_SHRINK_TRIES the shrinker's replays, MONKEY_TRACE=1 prints every event.
 
+#include <QLabel>
 #include <QTest>
 
 #include "form/Form1.h"
 #include "form/Texts.h"
 #include "monkey/Monkey.h"
 #include "support/TestSupport.h"
+#include "trace/TracePlayer.h"
 
 #ifndef MONKEY_DEFAULT_EVENTS
 #define MONKEY_DEFAULT_EVENTS 2000
@@ -99,6 +101,17 @@ const PlantedFault kPlanted[] = {
                           [&f] { f.Picture1->PlotPoint(50, 50, Qt::red); });
      },
      Event{Kind::ClickControl, clickableIndex("Command8"), 0, 0, 0.5, 0.5}, "bare axes"},
+    {"a wrong answer called right", nullptr,
+     [](Form1 &f) {
+         f.HScroll1->setValue(1);
+         f.tracePlayer->toggleTask();
+         auto *check = f.tracePlayer->findChild<QPushButton *>(QStringLiteral("TaskCheck"));
+         QObject::connect(check, &QPushButton::clicked, &f, [&f] {
+             f.tracePlayer->findChild<QLabel *>(QStringLiteral("TaskVerdict"))
+                 ->setText(QStringLiteral("Верно"));
+         });
+     },
+     Event{Kind::Task, 2}, "task"},
     {"a question that writes into the grid", nullptr,
      [](Form1 &f) {
          QObject::connect(f.Command2, &QPushButton::clicked, &f, [&f] { f.wb.Array2[1][1] += 1; });
@@ -181,6 +194,10 @@ private slots:
             // the teacher's menu: an array pasted in, a spoilt one refused, a copy
             {Kind::ArrayInput, 1, 0, 1, 0, 0, 0, 5}, {Kind::ArrayInput, 2, 1, 2, 0, 0, 0, 6},
             {Kind::ArrayInput, 3, 2}, {Kind::ArrayInput, 1, 1, 4, 0, 0, 1, 7},
+            // a class's task code, its questions answered right, wrong and shown, a bad code
+            {Kind::Task, 6, 0, 0, 0, 0, 0, 4821}, {Kind::Task, 2}, {Kind::Task, 1},
+            {Kind::Task, 5}, {Kind::Task, 3, 1}, {Kind::Task, 4}, {Kind::Task, 7, 3},
+            {Kind::Task, 0},
             // the keyboard, both size classes, an empty window, and the reset
             {Kind::KeyOnFocus, 4}, {Kind::KeyOnFocus, 0}, {Kind::Resize, 1334, 700},
             {Kind::Resize, 0, 0}, {Kind::Resize, 1012, 548}, click("Command8")};

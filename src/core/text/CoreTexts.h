@@ -81,3 +81,49 @@ inline constexpr char TraceSearchSummary[] =
 // A grid position's row and column, as the console lists the grid.
 inline constexpr char TraceCell[] = " (строка %1, столбец %2)";
 }  // namespace Text
+
+namespace Text {
+// The tasks: the questions (%1 the pass j, %2 the position k, %3 a line of the listing), the
+// changed line, and the sentence «Показать» says (%1 the answer, %2 the pass, or the passes
+// where there is none, %3 the position, %4 min or max, %5 the number of values, %6 the word
+// for %1 times, %7 the line, %8 the comparison).
+inline constexpr char TaskPrinted[] = "Какое число напечатает программа?";
+inline constexpr char TaskPosition[] = "Чему будет равно n после цикла?";
+inline constexpr char TaskLineRuns[] = "Сколько раз выполнится строка %3?";
+inline constexpr char TaskPassSwaps[] = "Сколько обменов сделает проход j = %1?";
+inline constexpr char TaskValueAfterPass[] = "Какое число будет в a(%2) после прохода j = %1?";
+inline constexpr char TaskTotalSwaps[] = "Сколько обменов сделает вся программа?";
+inline constexpr char TaskEqualSwaps[] = "Сколько раз программа поменяет местами два равных числа?";
+inline constexpr char TaskChanged[] = "В программе изменена строка %1: %2. ";
+inline constexpr char TaskChangedMarked[] = "Изменена строка %1. ";  // the picture marks it
+inline constexpr char TaskPrintedWhy[] =
+    "Ответ %1: после цикла в %4 осталось %1, это число и печатает строка Print.";
+inline constexpr char TaskPositionWhy[] =
+    "Ответ %1: в последний раз строка n = i выполнилась при i = %1.";
+inline constexpr char TaskPositionNoneWhy[] =
+    "Ответ 0: условие ни разу не выполнилось, и n осталось равным 0, как в начале.";
+inline constexpr char TaskUpdatesWhy[] =
+    "Ответ %1: условие выполнилось %1 %6, и каждый раз за ним выполнялась строка %7.";
+inline constexpr char TaskSearchComparisonsWhy[] =
+    "Ответ %1: строка If выполняется один раз для каждого i от 1 до %5.";
+inline constexpr char TaskSortComparisonsWhy[] =
+    "Ответ %1: в каждом из %2 проходов строка If выполняется %2 раз, для i от 1 до %2.";
+inline constexpr char TaskShrinkingComparisonsWhy[] =
+    "Ответ %1: в проходе j строка If выполняется %5 - j раз, всего %2 + ... + 1 = %1.";
+inline constexpr char TaskPassSwapsWhy[] =
+    "Ответ %1: в проходе j = %2 условие %8 выполнилось %1 %6, и каждый раз пара менялась "
+    "местами.";
+inline constexpr char TaskValueAfterPassWhy[] =
+    "Ответ %1: когда проход j = %2 закончен, в a(%3) стоит %1.";
+inline constexpr char TaskTotalSwapsWhy[] =
+    "Ответ %1: за все проходы условие %8 выполнилось %1 %6, и каждый раз был обмен.";
+inline constexpr char TaskEqualSwapsWhy[] =
+    "Ответ %1: условие %8 верно и для равных соседей, и %1 %6 программа поменяла местами два "
+    "равных числа.";
+inline constexpr char TaskStrictEqualSwapsWhy[] =
+    "Ответ 0: условие %8 неверно для равных соседей, поэтому их программа не меняет.";
+// What a typed task code says of a wrong code.
+inline constexpr char TaskCodeEmpty[] = "Введите код задания: число от 1 до 99999";
+inline constexpr char TaskCodeNotDigits[] = "В коде задания только цифры, а «%1» — не цифра";
+inline constexpr char TaskCodeOutOfRange[] = "Такого кода нет: код задания — число от 1 до 99999";
+}  // namespace Text

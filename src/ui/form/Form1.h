@@ -133,6 +133,9 @@ public:
     // "Готовые массивы": reseeds and draws a ready-made array of that kind; installs it.
     std::vector<float> drawPreset(bool grid, presets::Preset preset);
     void installPreset(bool grid, presets::Preset preset);
+    // ---- input/TaskCode.cpp: a class's task code ----
+    void enterTaskCode();            // the code's dialog; OK installs the code's task
+    void installTaskCode(int code);  // its array installed, its listing shown, the strip open
 
     // ---- state ----
     Workbench wb;
@@ -163,7 +166,8 @@ public:
     // The playing is the core's trace::Playback and each step's marks its trace::Scene; the
     // panel pushes the scene to its view over the canvas and its band over the listing. It
     // reads the current array through storedArray and writes nothing of the window's. Made
-    // when a listing is first shown: null until then; endTrace ends a running trace.
+    // when a listing is first shown: null until then; endTrace ends a running trace. Its task
+    // strip (TaskStrip.cpp) asks questions of the listing on show.
     TracePlayer *tracePlayer = nullptr;
 
 protected:

@@ -163,3 +163,30 @@ inline constexpr char TraceLetterI[] = "i";
 inline constexpr char TraceLetterNext[] = "i+1";
 inline constexpr char TraceInPlace[] = "на месте";
 }  // namespace Text
+
+namespace Text {
+// The task strip of the step player and the task code in the window's menu.
+inline constexpr char TaskButton[] = "Задача";
+inline constexpr char TaskButtonDoes[] =
+    "Открыть вопрос, как на экзамене, о программе на рисунке и текущем массиве";
+inline constexpr char TaskAnswerName[] = "Ваш ответ";
+inline constexpr char TaskAnswerDoes[] = "Целое число; Enter проверяет ответ";
+inline constexpr char TaskCheck[] = "Проверить";
+inline constexpr char TaskCheckDoes[] = "Сказать, верен ли ответ (также Enter)";
+inline constexpr char TaskShow[] = "Показать";
+inline constexpr char TaskShowDoes[] =
+    "Показать ответ, почему он такой, и шаг программы, где он получается";
+inline constexpr char TaskNext[] = "Другая задача";
+inline constexpr char TaskNextDoes[] = "Задать другой вопрос о программе на рисунке";
+inline constexpr char TaskRight[] = "Верно";
+inline constexpr char TaskWrong[] = "Неверно";
+inline constexpr char TaskNotWhole[] = "Напишите ответ целым числом, например 7 или -12";
+inline constexpr char TaskCount[] = "Задач решено %1 из %2, показано %3";
+inline constexpr char TaskCode[] = "Код задания %1";
+inline constexpr char MenuTaskCode[] = "Задание по коду…";
+inline constexpr char TaskCodeTitle[] = "Задание по коду";
+inline constexpr char TaskCodeRule[] =
+    "Введите код задания от учителя: число от 1 до 99999. По одному коду на каждом компьютере "
+    "будут один и тот же массив, та же программа и те же вопросы.";
+inline constexpr char TaskCodeFieldName[] = "Код задания";
+}  // namespace Text

@@ -80,6 +80,7 @@ void Form1::on_Form1_contextMenu(QPoint globalPos) {
             kind->addAction(text(e.caption), this,
                             [this, grid, p = e.preset] { installPreset(grid, p); });
     }
+    menu->addAction(text(Text::MenuTaskCode), this, &Form1::enterTaskCode);
     menu->addSeparator();
     QAction *copy = menu->addAction(text(Text::MenuCopyArray), this, &Form1::copyArray);
     copy->setShortcut(QKeySequence::Copy);

@@ -14,6 +14,7 @@
 #include "trace/LineBand.h"
 #include "trace/Narration.h"
 #include "trace/Scene.h"
+#include "trace/TaskStrip.h"
 #include "trace/TraceView.h"
 
 namespace {
@@ -106,6 +107,12 @@ TracePlayer::TracePlayer(Form1 *form) : QWidget(form), form_(form) {
                    &TracePlayer::last);
     pass_ = button("TracePass", Text::TracePass, Text::TracePassName, Text::TracePassDoes,
                    &TracePlayer::toPassEnd);
+    task_ = button("TraceTask", Text::TaskButton, Text::TaskButton, Text::TaskButtonDoes,
+                   &TracePlayer::toggleTask);
+    taskStrip_ = new TaskStrip(form, this);
+    taskStrip_->hide();
+    taskStrip_->goToStep = [this](int k) { goTo(k + 1); };
+    taskStrip_->resized = [this] { arrange(); };
 
     speed_ = new QSlider(Qt::Horizontal, this);
     speed_->setObjectName(QStringLiteral("TraceSpeed"));
@@ -143,7 +150,7 @@ TracePlayer::TracePlayer(Form1 *form) : QWidget(form), form_(form) {
     narration_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
     narration_->setMinimumHeight(3 * narration_->fontMetrics().lineSpacing());
 
-    for (QPushButton *b : {first_, back_, play_, step_, last_, pass_}) b->setMinimumWidth(0);
+    for (QPushButton *b : {first_, back_, play_, step_, last_, pass_, task_}) b->setMinimumWidth(0);
 
     // The clock ticks the playback; the playback says when it changed, and the panel shows it.
     timer_.setTimerType(Qt::PreciseTimer);
@@ -191,6 +198,7 @@ void TracePlayer::followListing() {
     end();
     const int value = form_->HScroll1->value();
     if (value < 1 || value > listings::kCount) {
+        taskStrip_->close();  // a new array hides the listing: its task goes with it
         hide();
         return;
     }
@@ -202,6 +210,7 @@ void TracePlayer::followListing() {
     showIdle();
     show();
     raise();
+    taskStrip_->follow();
 }
 
 void TracePlayer::followWindow() {
@@ -218,16 +227,20 @@ int TracePlayer::coveredLeft() const {
 // pass (which would measure every label's text again) at each step, only its own repaint.
 void TracePlayer::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
+    arrange();
+}
+
+void TracePlayer::arrange() {
     const int w = width() - 2 * kMargin;
     const int line = fontMetrics().lineSpacing();
     const int buttonHeight = first_->sizeHint().height();
-    // The six buttons share the width, play/pause and the pass a little more.
-    const int weights[] = {2, 2, 3, 2, 2, 3};
-    QPushButton *buttons[] = {first_, back_, play_, step_, last_, pass_};
-    const int share = w - 5 * kSpacing;
+    // The seven buttons share the width, play/pause, the pass and the task a little more.
+    const int weights[] = {2, 2, 3, 2, 2, 3, 3};
+    QPushButton *buttons[] = {first_, back_, play_, step_, last_, pass_, task_};
+    const int share = w - 6 * kSpacing;
     int x = kMargin, used = 0, total = 0;
     for (int weight : weights) total += weight;
-    for (int n = 0; n < 6; ++n) {
+    for (int n = 0; n < 7; ++n) {
         used += weights[n];
         const int right = kMargin + n * kSpacing + share * used / total;
         buttons[n]->setGeometry(x, kMargin, right - x, buttonHeight);
@@ -242,15 +255,28 @@ void TracePlayer::resizeEvent(QResizeEvent *event) {
     const int row = std::max(line, speed_->sizeHint().height());
     speedLabel_->setGeometry(kMargin, y, speedWidth, row);
     speed_->setGeometry(kMargin + speedWidth + kSpacing, y, w - speedWidth - kSpacing, row);
-    y += row + kSpacing;
-    // Room for two lines of the status, as the font lays them out.
+    // The open task strip takes the speed's row and the foot of the panel.
+    const bool task = taskStrip_->isVisibleTo(this);
+    speedLabel_->setVisible(!task);
+    speed_->setVisible(!task);
+    if (!task) y += row + kSpacing;
+    int bottom = height() - kMargin;
+    if (task) {
+        const int tall = std::min(taskStrip_->heightFor(w), std::max(0, bottom - y));
+        taskStrip_->setGeometry(kMargin, bottom - tall, w, tall);
+        bottom = taskStrip_->y() - kSpacing;
+    }
+    // Room for two lines of the status, as the font lays them out; above the open strip it
+    // shows where the panel has room for it, and so does the narration.
     const int twoLines =
         status_->fontMetrics()
             .boundingRect(QRect(0, 0, w, 1000), Qt::TextWordWrap, QStringLiteral("0\n0"))
             .height();
     status_->setGeometry(kMargin, y, w, twoLines);
+    status_->setVisible(!task || y + twoLines <= bottom);
     y += twoLines + kSpacing;
     narration_->setGeometry(kMargin, y, w, 0);
+    narration_->setVisible(!task || y + line <= bottom);
     fitNarration();
 }
 
@@ -258,7 +284,9 @@ void TracePlayer::resizeEvent(QResizeEvent *event) {
 // then repaints the lines it takes, not all the free height of the panel beneath them.
 void TracePlayer::fitNarration() {
     const QRect now = narration_->geometry();
-    const int room = std::max(0, height() - now.y() - kMargin);
+    const int bottom =
+        taskStrip_->isVisibleTo(this) ? taskStrip_->y() - kSpacing : height() - kMargin;
+    const int room = std::max(0, bottom - now.y());
     const int tall = std::min(
         room, std::max(narration_->minimumHeight(), narration_->heightForWidth(now.width())));
     if (tall != now.height()) narration_->setGeometry(now.x(), now.y(), now.width(), tall);
@@ -387,7 +415,33 @@ void TracePlayer::end() {
     timer_.stop();
     play_->setText(text(Text::TracePlay));
     playback_.end();
+    // The handler that ends a trace may change the array: once it has, a question of the old
+    // one goes.
+    if (taskStrip_->isVisibleTo(this)) QTimer::singleShot(0, taskStrip_, &TaskStrip::follow);
 }
+
+void TracePlayer::toggleTask() {
+    if (taskStrip_->isVisibleTo(this))
+        taskStrip_->close();
+    else
+        taskStrip_->open();
+    arrange();
+}
+
+void TracePlayer::openTaskCode(int code) {
+    taskStrip_->openCode(code);
+    arrange();
+}
+
+QString TracePlayer::taskKind() const { return taskStrip_->kind(); }
+int TracePlayer::taskPass() const { return taskStrip_->pass(); }
+int TracePlayer::taskPosition() const { return taskStrip_->position(); }
+QString TracePlayer::taskVariant() const { return taskStrip_->variant(); }
+int TracePlayer::taskAnswer() const { return taskStrip_->answer(); }
+int TracePlayer::tasksAsked() const { return taskStrip_->tasksAsked(); }
+int TracePlayer::tasksSolved() const { return taskStrip_->tasksSolved(); }
+int TracePlayer::tasksShown() const { return taskStrip_->tasksShown(); }
+QString TracePlayer::taskCode() const { return taskStrip_->code(); }
 
 bool TracePlayer::playerKey(int key) {
     switch (key) {

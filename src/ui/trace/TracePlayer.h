@@ -24,6 +24,7 @@
 class Form1;
 class TraceView;
 class LineBand;
+class TaskStrip;
 
 class TracePlayer : public QWidget {
     Q_OBJECT
@@ -38,6 +39,16 @@ class TracePlayer : public QWidget {
     Q_PROPERTY(QVariantList values READ values)
     Q_PROPERTY(bool playing READ playing)
     Q_PROPERTY(int speed READ speed)
+    // The task strip (TaskStrip): the question asked, for the checks, and the counts.
+    Q_PROPERTY(QString taskKind READ taskKind)
+    Q_PROPERTY(int taskPass READ taskPass)
+    Q_PROPERTY(int taskPosition READ taskPosition)
+    Q_PROPERTY(QString taskVariant READ taskVariant)
+    Q_PROPERTY(int taskAnswer READ taskAnswer)
+    Q_PROPERTY(int tasksAsked READ tasksAsked)
+    Q_PROPERTY(int tasksSolved READ tasksSolved)
+    Q_PROPERTY(int tasksShown READ tasksShown)
+    Q_PROPERTY(QString taskCode READ taskCode)
 
 public:
     static constexpr int kMinSpeed = trace::Playback::kMinSpeed;  // steps a second
@@ -59,6 +70,20 @@ public:
     bool playing() const { return playback_.playing(); }
     int speed() const { return playback_.speed(); }
     int stepInterval() const { return playback_.interval(); }  // milliseconds from tick to tick
+
+    QString taskKind() const;
+    int taskPass() const;
+    int taskPosition() const;
+    QString taskVariant() const;
+    int taskAnswer() const;
+    int tasksAsked() const;
+    int tasksSolved() const;
+    int tasksShown() const;
+    QString taskCode() const;
+    // «Задача»: the task strip opens under the player, or closes.
+    void toggleTask();
+    // A class's task code was entered: the strip opens on its series.
+    void openTaskCode(int code);
 
     // What the overlays show; null when idle.
     const trace::Trace *currentTrace() const { return playback_.trace(); }
@@ -86,6 +111,7 @@ protected:
 private:
     void place();
     int coveredLeft() const;
+    void arrange();      // lays out the panel's controls, and the task strip while it is open
     bool ensureTrace();  // false, saying which array to make, where there is none
     void showPlayback();
     void showIdle();
@@ -95,11 +121,12 @@ private:
 
     Form1 *form_;
     trace::Playback playback_;
-    QPushButton *first_, *back_, *play_, *step_, *last_, *pass_;
+    QPushButton *first_, *back_, *play_, *step_, *last_, *pass_, *task_;
     QSlider *speed_;
     QLabel *speedLabel_, *status_, *narration_;
     QTimer timer_;
     TraceView *view_;
     LineBand *band_;
     QLabel *bandImage_ = nullptr;  // the image view the band lies on
+    TaskStrip *taskStrip_;
 };
