@@ -3,105 +3,17 @@
 #include <algorithm>
 
 namespace trace {
-namespace {
-
 using listings::Line;
 
-// One executed line of a changed listing, kept as the recorder keeps it: what the line read
-// or wrote belongs to it alone, the variables and counts carry on.
-struct Runner {
-    std::vector<Step> &steps;
-    Step s{};
-    template <class Body>
-    void line(Line l, Body body) {
-        s.line = l;
-        s.first = s.second = s.written = 0;
-        s.held = false;
-        body();
-        steps.push_back(s);
-    }
-    void line(Line l) {
-        line(l, [] {});
-    }
-};
-
-void search(Runner &r, const float *a, int count, bool minimum, Variant v) {
-    Step &s = r.s;
-    const bool strict = v == Variant::Strict;
-    if (v == Variant::FromZero)
-        r.line(Line::TakeFirst, [&] { s.variable = 0; });
-    else
-        r.line(Line::TakeFirst, [&] { s.variable = a[1], s.first = 1; });
-    r.line(Line::ForI, [&] { s.i = 1; });
-    while (s.i <= count) {
-        r.line(Line::If, [&] {
-            const float x = a[s.i], e = s.variable;
-            s.first = s.i;
-            s.held = minimum ? (strict ? x < e : x <= e) : (strict ? x > e : x >= e);
-            ++s.comparisons;
-        });
-        if (s.held) {
-            r.line(Line::TakeValue, [&] {
-                s.variable = a[s.i], s.first = s.i;
-                ++s.updates;
-            });
-            r.line(Line::TakePosition, [&] { s.n = s.i; });
-            r.line(Line::EndIf);
-        }
-        r.line(Line::NextI, [&] { ++s.i; });
-    }
-    r.line(Line::Red);
-    r.line(Line::PrintResult);
-    r.line(Line::Black);
+namespace {
+// How the listings' one body runs the listing changed as `v` says.
+listings::Description describe(int listing, Variant v) {
+    listings::Description d = listings::listing(listing).description();
+    if (v == Variant::Strict) d.compare = listings::strict(d.compare);
+    d.fromZero = v == Variant::FromZero;
+    d.shrinking = v == Variant::Shrinking;
+    return d;
 }
-
-void sort(Runner &r, float *a, int count, bool ascending, Variant v) {
-    Step &s = r.s;
-    const bool strict = v == Variant::Strict;
-    const int passes = count - 1;
-    r.line(Line::KeepFirst, [&] { s.variable = a[1], s.first = 1; });
-    r.line(Line::ForJ, [&] { s.j = 1; });
-    while (s.j <= passes) {
-        const int last = v == Variant::Shrinking ? count - s.j : count - 1;
-        r.line(Line::ForI, [&] { s.i = 1; });
-        while (s.i <= last) {
-            bool equal = false;
-            r.line(Line::If, [&] {
-                s.first = s.i, s.second = s.i + 1;
-                const float x = a[s.i], y = a[s.i + 1];
-                s.held = ascending ? (strict ? x > y : x >= y) : (strict ? x < y : x <= y);
-                equal = x == y;
-                ++s.comparisons;
-            });
-            if (s.held) {
-                r.line(Line::Keep, [&] { s.variable = a[s.i], s.first = s.i; });
-                r.line(Line::MoveDown, [&] {
-                    s.first = s.i + 1, s.written = s.i;
-                    s.value = a[s.i] = a[s.i + 1];
-                });
-                r.line(Line::MoveUp, [&] {
-                    s.written = s.i + 1;
-                    s.value = a[s.i + 1] = s.variable;
-                    ++s.swaps;
-                    if (equal) ++s.equalSwaps;
-                });
-                r.line(Line::EndIf);
-            }
-            r.line(Line::NextI, [&] { ++s.i; });
-        }
-        r.line(Line::NextJ, [&] {
-            ++s.j;
-            ++s.passes;
-        });
-    }
-    r.line(Line::PrintEmpty);
-    r.line(Line::ForList, [&] { s.i = 1; });
-    while (s.i <= count) {
-        r.line(Line::PrintValue, [&] { s.first = s.i; });
-        r.line(Line::NextList, [&] { ++s.i; });
-    }
-}
-
 }  // namespace
 
 const char *variantId(Variant v) {
@@ -181,28 +93,10 @@ Recording record(int listing, Variant v, const float *values, int count) {
     r.variant = v;
     r.start.assign(values, values + count + 1);
     r.start[0] = 0;
-    if (v == Variant::None) {
-        const Trace t(listing, values, count);
-        r.steps.reserve(size_t(t.size()));
-        for (int k = 0; k < t.size(); ++k) r.steps.push_back(t.step(k));
-        return r;
-    }
-    std::vector<float> work = r.start;
-    Runner runner{r.steps};
-    switch (listings::listing(listing).algorithm) {
-        case listings::Algorithm::SearchMin:
-            search(runner, work.data(), count, true, v);
-            break;
-        case listings::Algorithm::SearchMax:
-            search(runner, work.data(), count, false, v);
-            break;
-        case listings::Algorithm::SortUp:
-            sort(runner, work.data(), count, true, v);
-            break;
-        case listings::Algorithm::SortDown:
-            sort(runner, work.data(), count, false, v);
-            break;
-    }
+    // The recorder runs the listing's one body, changed as the variant reads.
+    const Trace t(listing, values, count, describe(listing, v));
+    r.steps.reserve(size_t(t.size()));
+    for (int k = 0; k < t.size(); ++k) r.steps.push_back(t.step(k));
     return r;
 }
 

@@ -3,9 +3,8 @@
 // a changed fragment. A Recording is the steps of one run, the recorder's own Step for each
 // executed line, so a question reads the listing and its changed forms alike.
 //
-// record() is the one place that makes a run: the listing as it reads comes from the step
-// recorder (trace::Trace); a changed listing is run here, line by line as its changed text
-// reads, until the recorder runs changed listings itself.
+// record() is the one place that makes a run: the step recorder (trace::Trace) runs the
+// listings' one body, as the listing reads or changed as the variant says.
 
 #include <QString>
 #include <vector>
