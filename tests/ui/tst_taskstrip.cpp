@@ -307,10 +307,13 @@ void tst_taskstrip::aChangedListingShowsItsPicture() {
     QVERIFY(stripChild<QLabel>(form, "TaskQuestion")
                 ->text()
                 .startsWith(QStringLiteral("Изменена строка %1. ").arg(at + 1)));
-    // «Показать» tells the answer of the changed listing; the player runs the listing as it
-    // reads, so it stays where it was.
+    // «Показать» tells the answer of the changed listing and plays the changed listing to the
+    // step that decides it: the trace on show is the changed run, and its count the answer.
     clickStrip(form, "TaskShow");
     QVERIFY(verdict(form).startsWith(QStringLiteral("Ответ ") + QString::number(p->taskAnswer())));
+    QVERIFY(p->currentTrace());
+    QVERIFY(p->currentTrace()->description() == trace::describe(3, v));
+    QCOMPARE(p->comparisons(), p->taskAnswer());
     QVERIFY(askUntil(form, QStringLiteral("totalSwaps")));
     QVERIFY(!image->findChild<QLabel *>(QStringLiteral("TaskChangedPicture")));
 }

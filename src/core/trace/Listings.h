@@ -76,6 +76,9 @@ struct Description {
     Compare compare;
     bool fromZero = false;   // a search starts with min = 0 (max = 0) and n = 0, not min = a(1)
     bool shrinking = false;  // a sort's inner loop runs For i = 1 To count - j, not To count - 1
+    bool operator==(const Description &o) const {
+        return compare == o.compare && fromZero == o.fromZero && shrinking == o.shrinking;
+    }
 };
 
 constexpr int kCount = 4;           // listings, numbered 1..4 as the scroll bar's values

@@ -10,7 +10,12 @@ constexpr int kSpeeds[] = {1, 2, 5, 10, 20, 50, 100, 200, 500, 1000};
 }  // namespace
 
 void Playback::start(int listing, const float *values, int count) {
-    trace_ = std::make_unique<Trace>(listing, values, count);
+    start(listing, values, count, listings::listing(listing).description());
+}
+
+void Playback::start(int listing, const float *values, int count,
+                     const listings::Description &description) {
+    trace_ = std::make_unique<Trace>(listing, values, count, description);
     cursor_ = std::make_unique<Cursor>(*trace_);
     released_.assign(size_t(trace_->size()), false);
     playing_ = false;

@@ -28,6 +28,9 @@ public:
 
     // A trace of listing 1..4 on values[1..count], paused at its first step.
     void start(int listing, const float *values, int count);
+    // The same listing changed as `description` says (a task's changed listing).
+    void start(int listing, const float *values, int count,
+               const listings::Description &description);
     void end();  // back to idle: no trace
     bool running() const { return bool(trace_); }
     const Trace *trace() const { return trace_.get(); }

@@ -5,8 +5,6 @@
 namespace trace {
 using listings::Line;
 
-namespace {
-// How the listings' one body runs the listing changed as `v` says.
 listings::Description describe(int listing, Variant v) {
     listings::Description d = listings::listing(listing).description();
     if (v == Variant::Strict) d.compare = listings::strict(d.compare);
@@ -14,7 +12,6 @@ listings::Description describe(int listing, Variant v) {
     d.shrinking = v == Variant::Shrinking;
     return d;
 }
-}  // namespace
 
 const char *variantId(Variant v) {
     switch (v) {

@@ -44,6 +44,8 @@ struct Recording {
     void valuesAt(int k, float *out) const;
 };
 
+// How the listings' one body runs listing 1..4 changed as `v` says.
+listings::Description describe(int listing, Variant v);
 // The run of listing 1..4, changed as `v` says, on values[1..count] (10 or 100).
 Recording record(int listing, Variant v, const float *values, int count);
 

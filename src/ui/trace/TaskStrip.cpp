@@ -298,8 +298,9 @@ void TaskStrip::reveal() {
     shown_ = true;
     say(trace::explanation(question_, solution()));
     showCount();
-    // The player runs the listing as it reads; a changed one is told, not played.
-    if (question_.variant == trace::Variant::None && goToStep) goToStep(solution().step);
+    // The player goes to the deciding step of the listing the question is about, changed
+    // or as it reads.
+    if (goToStep) goToStep(solution().step, question_.variant);
 }
 
 void TaskStrip::showCount() {

@@ -56,7 +56,7 @@ public:
     QString code() const { return codeShown() ? QString::number(code_) : QString(); }
 
     // Puts the player on a step (from 0) of the listing as it reads.
-    std::function<void(int step)> goToStep;
+    std::function<void(int step, trace::Variant variant)> goToStep;
     // The strip's height may have changed with a new question: the player lays it out again.
     std::function<void()> resized;
 

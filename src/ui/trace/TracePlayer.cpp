@@ -16,6 +16,7 @@
 #include "trace/Scene.h"
 #include "trace/TaskStrip.h"
 #include "trace/TraceView.h"
+#include "trace/Variants.h"
 
 namespace {
 constexpr int kGap = 4;                   // between the picture and the panel, logical pixels
@@ -111,7 +112,7 @@ TracePlayer::TracePlayer(Form1 *form) : QWidget(form), form_(form) {
                    &TracePlayer::toggleTask);
     taskStrip_ = new TaskStrip(form, this);
     taskStrip_->hide();
-    taskStrip_->goToStep = [this](int k) { goTo(k + 1); };
+    taskStrip_->goToStep = [this](int k, trace::Variant v) { showTaskStep(k, v); };
     taskStrip_->resized = [this] { arrange(); };
 
     speed_ = new QSlider(Qt::Horizontal, this);
@@ -382,6 +383,19 @@ void TracePlayer::last() {
 
 void TracePlayer::toPassEnd() {
     if (ensureTrace()) playback_.toPassEnd();
+}
+
+// A task's deciding step, on the run of the listing its question is about: the trace starts
+// again, changed as the question's listing is, where it is another run.
+void TracePlayer::showTaskStep(int k, trace::Variant variant) {
+    if (!ensureTrace()) return;
+    const int number = currentTrace()->listing();
+    const listings::Description wanted = trace::describe(number, variant);
+    if (!(currentTrace()->description() == wanted)) {
+        const StoredArray array = storedArray(form_->wb);
+        playback_.start(number, array.values, array.count, wanted);
+    }
+    goTo(k + 1);
 }
 
 void TracePlayer::goTo(int step) {

@@ -20,6 +20,7 @@
 #include <QWidget>
 
 #include "trace/Playback.h"
+#include "trace/Variants.h"
 
 class Form1;
 class TraceView;
@@ -96,6 +97,8 @@ public:
     void last();
     void toPassEnd();
     void goTo(int step);  // 1..steps, paused
+    // A task's deciding step k (from 0) of the listing run as `variant` changes it.
+    void showTaskStep(int k, trace::Variant variant);
     void setSpeed(int stepsPerSecond);
     // Ends the trace: the overlays go, the panel says what it does.
     void end();
