@@ -21,6 +21,7 @@
 #include "monkey/Monkey.h"
 #include "monkey/Oracle.h"
 #include "support/TestSupport.h"
+#include "support/Witness.h"
 #include "trace/Listings.h"
 #include "trace/TracePlayer.h"
 
@@ -202,7 +203,8 @@ struct Checker::Hooks : QObject {
     long traceEvents = 0, traceSteps = 0;
     // Totals over the run, to show what the stream reached.
     std::vector<long> handlerRuns = std::vector<long>(std::size_t(clickableCount()));
-    long checks = 0;  // of the whole window so far
+    long checks = 0;        // of the whole window so far
+    long screenChecks = 0;  // of the screen against a fresh drawing
     long pressesSeen = 0, rights = 0, wrongs = 0, scores = 0, canvasClicks = 0, keyPresses = 0,
          cursorMoves = 0;
     long menus = 0, dialogs = 0, installs = 0, copies = 0;  // the teacher's menu and dialog
@@ -470,7 +472,7 @@ QString Checker::summary() const {
     return QStringLiteral(
                "handlers%1; canvas presses %2 (right %3, wrong %4, scores %5), "
                "canvas clicks %6; from the keyboard %7 presses, %8 cursor keys; step player "
-               "events %9, the furthest step %10; the menu %11")
+               "events %9, the furthest step %10; the menu %11; the screen checked %12 times")
         .arg(runs)
         .arg(h.pressesSeen)
         .arg(h.rights)
@@ -485,7 +487,8 @@ QString Checker::summary() const {
                  .arg(h.menus)
                  .arg(h.dialogs)
                  .arg(h.installs)
-                 .arg(h.copies));
+                 .arg(h.copies))
+        .arg(h.screenChecks);
 }
 
 void Checker::beforeEvent(const Event &e) {
@@ -768,6 +771,20 @@ std::optional<Failure> Checker::checkState() {
     return std::nullopt;
 }
 
+std::optional<Failure> Checker::checkScreen() {
+    // A playing trace's timer may step between the reading of the screen and the drawing.
+    if (form_.tracePlayer && form_.tracePlayer->playing()) return std::nullopt;
+    if (!form_.isVisible() || form_.size().isEmpty()) return std::nullopt;
+    ++hooks_->screenChecks;
+    // Qt's own scroll bar, repainted in part after a press on its track, may leave one
+    // column of its groove two levels off what a whole drawing gives: faint differences
+    // like that are Qt's, a pixel left behind differs by far more.
+    constexpr int kFaint = 4;
+    if (const std::optional<testsupport::StaleScreen> s = testsupport::staleScreen(form_, kFaint))
+        return Failure{-1, QStringLiteral("screen"), s->describe()};
+    return std::nullopt;
+}
+
 long Checker::handlerRuns(int index) const { return hooks_->handlerRuns.at(std::size_t(index)); }
 
 std::optional<Failure> run(const std::vector<Event> &events, std::uint64_t programSeed, bool trace,
@@ -788,15 +805,25 @@ std::optional<Failure> run(const std::vector<Event> &events, std::uint64_t progr
         return Failure{-1, QStringLiteral("start"), QStringLiteral("window not active")};
     Checker checker(form);
     if (auto f = checker.checkState()) return f;
+    // Every eighth event paints; the screen is read at every this many of those: the
+    // reading and a fresh drawing cost about three events at pixel ratio 1, and four times
+    // that at 2 (MONKEY_SCREEN_EVERY sets it).
+    bool given = false;
+    long screenEvery = qEnvironmentVariable("MONKEY_SCREEN_EVERY").toLong(&given);
+    if (!given || screenEvery < 1) screenEvery = form.devicePixelRatioF() > 1.5 ? 8 : 2;
     for (std::size_t n = 0; n < events.size(); ++n) {
         const Event &e = events[n];
         if (trace) qInfo("event %zu: %s", n, qPrintable(describe(e)));
         checker.beforeEvent(e);
 
         perform(form, e);
-        // Paints now and then, so the paint handlers run too without costing every event.
-        if (n % 8 == 7 || e.kind == Kind::Resize) QCoreApplication::processEvents();
-        if (auto f = checker.afterEvent()) {
+        // Paints now and then, so the paint handlers run too without costing every event;
+        // and now and then the screen is checked against a fresh drawing of the window.
+        const bool paint = n % 8 == 7;
+        if (paint || e.kind == Kind::Resize) QCoreApplication::processEvents();
+        std::optional<Failure> f = checker.afterEvent();
+        if (!f && paint && (n / 8) % screenEvery == 0) f = checker.checkScreen();
+        if (f) {
             f->index = static_cast<int>(n);
             return f;
         }

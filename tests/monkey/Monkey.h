@@ -75,8 +75,6 @@ QString describe(const Event &e);
 void perform(Form1 &form, const Event &e);
 // The menu and dialog part of perform (ArrayInput.cpp).
 void performArrayInput(Form1 &form, const Event &e);
-// The menu and dialog part of perform (ArrayInput.cpp).
-void performArrayInput(Form1 &form, const Event &e);
 
 struct Failure {
     int index = -1;  // the event after which the check failed
@@ -98,6 +96,8 @@ public:
     std::optional<Failure> afterEvent();
     // The whole-window invariants alone, on the window as it stands.
     std::optional<Failure> checkState();
+    // The screen against a fresh drawing of the whole window (tests/support/Witness.h).
+    std::optional<Failure> checkScreen();
     // What the events reached so far: handler runs, presses and verdicts.
     QString summary() const;
     // How often the click handler of the clickable control of that index ran.
@@ -118,14 +118,17 @@ std::optional<Failure> run(const std::vector<Event> &events, std::uint64_t progr
 
 // Removes chunks (halves, quarters, ... single events) from a failing list as long as
 // `failsAt` still reports a failure; `failsAt` returns the failing index or -1, and the list
-// is cut after it. Stops after `budget` tries.
+// is cut after it. Stops after `budget` tries or once `outOfTime` says so, with the shortest
+// failing list found so far.
 template <class T>
 std::vector<T> shrink(std::vector<T> list,
-                      const std::function<int(const std::vector<T> &)> &failsAt, int budget) {
+                      const std::function<int(const std::vector<T> &)> &failsAt, int budget,
+                      const std::function<bool()> &outOfTime = {}) {
+    auto goOn = [&] { return budget > 0 && !(outOfTime && outOfTime()); };
     std::size_t chunk = std::max<std::size_t>(1, list.size() / 2);
-    while (budget > 0 && list.size() > 1) {
+    while (goOn() && list.size() > 1) {
         bool removed = false;
-        for (std::size_t start = 0; start < list.size() && budget > 0;) {
+        for (std::size_t start = 0; start < list.size() && goOn();) {
             const std::size_t end = std::min(list.size(), start + chunk);
             std::vector<T> candidate(list.begin(), list.begin() + static_cast<long>(start));
             candidate.insert(candidate.end(), list.begin() + static_cast<long>(end), list.end());

@@ -14,7 +14,9 @@
 #include <QPainter>
 #include <QString>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -56,6 +58,11 @@ struct StaleScreen {
     }
 };
 
+inline int channelGap(QRgb a, QRgb b) {
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                     std::abs(qBlue(a) - qBlue(b))});
+}
+
 // At a fractional pixel ratio a widget's edge may fall inside a device pixel, which the
 // widget then shares with what lies beside it. That pixel shows whichever of the two painted
 // last, so the screen after a partial repaint and a drawing of the whole window may rightly
@@ -84,8 +91,9 @@ inline std::vector<bool> sharedEdgePixels(QWidget &window, QSize device, qreal d
 }
 
 // Nothing when the screen shows what a fresh drawing does (or there is nothing to compare:
-// a window with no backing image, or of no size); otherwise where they part.
-inline std::optional<StaleScreen> staleScreen(QWidget &window) {
+// a window with no backing image, or of no size); otherwise where they part. A pixel that
+// differs by at most `faint` in every channel is not counted.
+inline std::optional<StaleScreen> staleScreen(QWidget &window, int faint = 0) {
     const QImage screen = onScreen(window);
     if (screen.isNull() || screen.width() == 0 || screen.height() == 0) return std::nullopt;
     const QImage fresh = drawnAfresh(window);
@@ -112,7 +120,7 @@ inline std::optional<StaleScreen> staleScreen(QWidget &window) {
         const auto *b = reinterpret_cast<const QRgb *>(fresh.constScanLine(y));
         if (std::memcmp(a, b, size_t(screen.width()) * sizeof(QRgb)) == 0) continue;
         for (int x = 0; x < screen.width(); ++x)
-            if (a[x] != b[x] &&
+            if (a[x] != b[x] && channelGap(a[x], b[x]) > faint &&
                 (whole || !shared[size_t(y) * size_t(screen.width()) + size_t(x)])) {
                 ++s.pixels;
                 device |= QRect(x, y, 1, 1);
