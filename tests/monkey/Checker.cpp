@@ -496,8 +496,8 @@ void Checker::beforeEvent(const Event &e) {
     Hooks &h = *hooks_;
     const TracePlayer *p = form_.tracePlayer;
     const bool tracing = p && p->listing() != 0;
-    const bool canvasPress = e.kind == Kind::CanvasPress || e.kind == Kind::CanvasEdge;
-    if (e.kind == Kind::Trace || (tracing && canvasPress)) {
+    const bool canvasPress = is<ev::CanvasPress>(e) || is<ev::CanvasEdge>(e);
+    if (is<ev::Trace>(e) || (tracing && canvasPress)) {
         h.kept =
             Hooks::Kept{QByteArray(reinterpret_cast<const char *>(&form_.wb), sizeof(Workbench)),
                         form_.rng,
@@ -506,7 +506,7 @@ void Checker::beforeEvent(const Event &e) {
                         form_.consoleText(),
                         form_.Picture1->image(),
                         tracing && canvasPress};
-        h.traceEvents += e.kind == Kind::Trace;
+        h.traceEvents += is<ev::Trace>(e);
     }
 }
 
@@ -820,7 +820,7 @@ std::optional<Failure> run(const std::vector<Event> &events, std::uint64_t progr
         // Paints now and then, so the paint handlers run too without costing every event;
         // and now and then the screen is checked against a fresh drawing of the window.
         const bool paint = n % 8 == 7;
-        if (paint || e.kind == Kind::Resize) QCoreApplication::processEvents();
+        if (paint || is<ev::Resize>(e)) QCoreApplication::processEvents();
         std::optional<Failure> f = checker.afterEvent();
         if (!f && paint && (n / 8) % screenEvery == 0) f = checker.checkScreen();
         if (f) {

@@ -128,13 +128,13 @@ const PlantedFault kPlanted[] = {
          QObject::connect(f.Picture1, &Canvas::mousePressed, &f,
                           [&f] { f.Label2->setText(QString::fromUtf8(Text::Right)); });
      },
-     Event{Kind::CanvasPress, 1, 0, 0, 0.5, 0.5}, "quiz verdict"},
+     ev::CanvasPress{1, 0, ev::SamePoint, 0.5, 0.5}, "quiz verdict"},
     {"a sort that leaves the values reversed", nullptr,
      [](Form1 &f) {
          QObject::connect(f.Command11, &QPushButton::clicked, &f,
                           [&f] { std::reverse(f.wb.Array1 + 1, f.wb.Array1 + 11); });
      },
-     Event{Kind::ClickControl, clickableIndex("Command11"), 0, 0, 0.5, 0.5}, "sort"},
+     ev::ClickControl{clickableIndex("Command11"), false, 0.5, 0.5}, "sort"},
     {"a listing that is not the array",
      [](Form1 &f) { f.wb.Array1[2] = f.wb.Array1[2] == 5 ? 6 : 5; },
      nullptr,
@@ -145,12 +145,12 @@ const PlantedFault kPlanted[] = {
          QObject::connect(f.Command8, &QPushButton::clicked, &f,
                           [&f] { f.Picture1->PlotPoint(50, 50, Qt::red); });
      },
-     Event{Kind::ClickControl, clickableIndex("Command8"), 0, 0, 0.5, 0.5}, "bare axes"},
+     ev::ClickControl{clickableIndex("Command8"), false, 0.5, 0.5}, "bare axes"},
     {"a question that writes into the grid", nullptr,
      [](Form1 &f) {
          QObject::connect(f.Command2, &QPushButton::clicked, &f, [&f] { f.wb.Array2[1][1] += 1; });
      },
-     Event{Kind::ClickControl, clickableIndex("Command2"), 0, 0, 0.5, 0.5}, "stray write"},
+     ev::ClickControl{clickableIndex("Command2"), false, 0.5, 0.5}, "stray write"},
 };
 }  // namespace
 
@@ -215,32 +215,44 @@ private slots:
     // A pupil's road through every control, the canvas quiz and two resizes, checked after
     // each step; short enough to run under valgrind.
     void pupilRoad() {
-        auto click = [](const char *control) {
-            return Event{Kind::ClickControl, clickableIndex(control), 0, 0, 0.5, 0.5};
+        using namespace ev;
+        auto click = [](const char *control) -> Event {
+            return ClickControl{clickableIndex(control), false, 0.5, 0.5};
         };
-        auto aim = [](int target, double dx, double dy, int button = 0) {
-            return Event{Kind::CanvasEdge, button, target, 0, dx, dy};
+        // A left press (or the button's) at the minimum (target 0) or the maximum (1), moved.
+        auto aim = [](int target, double dx, double dy, int button = 0) -> Event {
+            return CanvasEdge{button, target, SamePoint, dx, dy};
+        };
+        // The menu opened in a way, an entry picked, the dialog filled from a seed and left.
+        auto menu = [](int open, int pick, int fill = 0, int leave = ArrayInput::Ok,
+                       unsigned seed = 0) -> Event {
+            return ArrayInput{open, pick, fill, leave, seed, 0, 0};
         };
         // clang-format off
         const std::vector<Event> road = {
             // the question, the help pictures, and the buttons before any array
-            click("Command2"), click("Command2"), {Kind::ScrollSet, 3}, {Kind::ScrollKey, 1},
-            {Kind::ScrollSet, 0}, click("Command4"), click("Command11"),
+            click("Command2"), click("Command2"), ScrollSet{3}, ScrollKey{1},
+            ScrollSet{0}, click("Command4"), click("Command11"),
             // the one-dimensional array: searches, sorts, labels, plots, lines, the quiz
             click("Command1"), click("Command4"), click("Command5"), click("Command11"),
             click("Command14"), click("Command7"), click("Command3"), click("Command15"),
             click("Check1"), click("Command15"), aim(0, 1, -1), aim(1, 0, 0), aim(0, 5, 5),
-            aim(0, 0, 0, 1), {Kind::CanvasDouble, 0, 0, 0, 0.5, 0.5}, click("Command8"),
+            aim(0, 0, 0, 1), CanvasDouble{0, 0.5, 0.5}, click("Command8"),
             // the grid, the same way
             click("Command6"), click("Command9"), click("Command10"), click("Command13"),
             click("Command12"), click("Command7"), click("Command3"), click("Command16"),
-            click("Check1"), aim(1, -1, 1), aim(0, 0, 0), {Kind::CanvasPress, 0, 0, 2, 0.1, 0.9},
+            click("Check1"), aim(1, -1, 1), aim(0, 0, 0), CanvasPress{0, 0, BesideCanvas, 0.1, 0.9},
             // the teacher's menu: an array pasted in, a spoilt one refused, a copy
-            {Kind::ArrayInput, 1, 0, 1, 0, 0, 0, 5}, {Kind::ArrayInput, 2, 1, 2, 0, 0, 0, 6},
-            {Kind::ArrayInput, 3, 2}, {Kind::ArrayInput, 1, 1, 4, 0, 0, 1, 7},
+            menu(ArrayInput::PressOnBareSurface, ArrayInput::EnterLine, ArrayInput::Pasted,
+                 ArrayInput::Ok, 5),
+            menu(ArrayInput::MenuKey, ArrayInput::EnterGrid, ArrayInput::Spoilt,
+                 ArrayInput::Ok, 6),
+            menu(ArrayInput::ShiftF10, ArrayInput::Copy),
+            menu(ArrayInput::PressOnBareSurface, ArrayInput::EnterGrid,
+                 ArrayInput::CopyPastedBack, ArrayInput::Cancel, 7),
             // the keyboard, both size classes, an empty window, and the reset
-            {Kind::KeyOnFocus, 4}, {Kind::KeyOnFocus, 0}, {Kind::Resize, 1334, 700},
-            {Kind::Resize, 0, 0}, {Kind::Resize, 1012, 548}, click("Command8")};
+            KeyOnFocus{4}, KeyOnFocus{0}, Resize{1334, 700},
+            Resize{0, 0}, Resize{1012, 548}, click("Command8")};
         // clang-format on
         std::vector<long> runs(static_cast<std::size_t>(clickableCount()));
         const std::optional<Failure> failure = run(road, 3, false, [&](const Checker &c) {
