@@ -144,11 +144,11 @@ std::optional<Failure> Checker::checkScreen() {
     if (form_.tracePlayer && form_.tracePlayer->playing()) return std::nullopt;
     if (!form_.isVisible() || form_.size().isEmpty()) return std::nullopt;
     ++hooks_->screenChecks;
-    // Qt's own scroll bar, repainted in part after a press on its track, may leave one
-    // column of its groove two levels off what a whole drawing gives: faint differences
-    // like that are Qt's, a pixel left behind differs by far more.
-    constexpr int kFaint = 4;
-    if (const std::optional<testsupport::StaleScreen> s = testsupport::staleScreen(form_, kFaint))
+    // Qt's own scroll bar repaints its parts by its own rules: after a press on its track
+    // it may leave a column of its groove a few levels off what a whole drawing gives, and
+    // at a part-pixel ratio a column by the slider's edge. It is not the program's drawing.
+    const QRegion qtsOwn(form_.HScroll1->geometry());
+    if (const std::optional<testsupport::StaleScreen> s = testsupport::staleScreen(form_, qtsOwn))
         return Failure{-1, QStringLiteral("screen"), s->describe()};
     return std::nullopt;
 }

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 #include <QString>
 #include <QWidget>
 #include <algorithm>
@@ -58,23 +59,24 @@ struct StaleScreen {
     }
 };
 
-inline int channelGap(QRgb a, QRgb b) {
-    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                     std::abs(qBlue(a) - qBlue(b))});
-}
-
 // At a fractional pixel ratio a widget's edge may fall inside a device pixel, which the
 // widget then shares with what lies beside it. That pixel shows whichever of the two painted
 // last, so the screen after a partial repaint and a drawing of the whole window may rightly
-// differ there: those pixels are left out. At a whole ratio there are none.
-inline std::vector<bool> sharedEdgePixels(QWidget &window, QSize device, qreal dpr) {
+// differ there: those pixels are left out. At a whole ratio there are none. So are the device
+// pixels of `leftOut` (logical pixels of the window).
+inline std::vector<bool> pixelsLeftOut(QWidget &window, QSize device, qreal dpr,
+                                       const QRegion &leftOut) {
     std::vector<bool> shared(size_t(device.width()) * size_t(device.height()));
     auto mark = [&](int x0, int x1, int y0, int y1) {
         for (int y = std::max(0, y0); y <= std::min(device.height() - 1, y1); ++y)
             for (int x = std::max(0, x0); x <= std::min(device.width() - 1, x1); ++x)
                 shared[size_t(y) * size_t(device.width()) + size_t(x)] = true;
     };
+    for (const QRect &r : leftOut)
+        mark(int(std::floor(r.left() * dpr)), int(std::ceil((r.right() + 1) * dpr)) - 1,
+             int(std::floor(r.top() * dpr)), int(std::ceil((r.bottom() + 1) * dpr)) - 1);
     auto fractional = [](qreal v) { return v != std::floor(v); };
+    if (dpr == std::floor(dpr)) return shared;
     for (const QWidget *w : window.findChildren<QWidget *>()) {
         if (w->isWindow() || !w->isVisible()) continue;
         const QPoint at = w->mapTo(&window, QPoint());
@@ -91,9 +93,9 @@ inline std::vector<bool> sharedEdgePixels(QWidget &window, QSize device, qreal d
 }
 
 // Nothing when the screen shows what a fresh drawing does (or there is nothing to compare:
-// a window with no backing image, or of no size); otherwise where they part. A pixel that
-// differs by at most `faint` in every channel is not counted.
-inline std::optional<StaleScreen> staleScreen(QWidget &window, int faint = 0) {
+// a window with no backing image, or of no size); otherwise where they part. A pixel
+// within `leftOut` (logical pixels of the window) is not compared.
+inline std::optional<StaleScreen> staleScreen(QWidget &window, const QRegion &leftOut = QRegion()) {
     const QImage screen = onScreen(window);
     if (screen.isNull() || screen.width() == 0 || screen.height() == 0) return std::nullopt;
     const QImage fresh = drawnAfresh(window);
@@ -111,16 +113,16 @@ inline std::optional<StaleScreen> staleScreen(QWidget &window, int faint = 0) {
                        .arg(fresh.height());
         return s;
     }
-    const bool whole = dpr == std::floor(dpr);
+    const bool whole = dpr == std::floor(dpr) && leftOut.isEmpty();
     const std::vector<bool> shared =
-        whole ? std::vector<bool>() : sharedEdgePixels(window, screen.size(), dpr);
+        whole ? std::vector<bool>() : pixelsLeftOut(window, screen.size(), dpr, leftOut);
     QRect device;
     for (int y = 0; y < screen.height(); ++y) {
         const auto *a = reinterpret_cast<const QRgb *>(screen.constScanLine(y));
         const auto *b = reinterpret_cast<const QRgb *>(fresh.constScanLine(y));
         if (std::memcmp(a, b, size_t(screen.width()) * sizeof(QRgb)) == 0) continue;
         for (int x = 0; x < screen.width(); ++x)
-            if (a[x] != b[x] && channelGap(a[x], b[x]) > faint &&
+            if (a[x] != b[x] &&
                 (whole || !shared[size_t(y) * size_t(screen.width()) + size_t(x)])) {
                 ++s.pixels;
                 device |= QRect(x, y, 1, 1);
