@@ -140,17 +140,25 @@ std::optional<Failure> Checker::afterEvent() {
 std::optional<Failure> Checker::checkState() { return hooks_->window.check(form_, hooks_->trace); }
 
 std::optional<Failure> Checker::checkScreen() {
-    // A playing trace's timer may step between the reading of the screen and the drawing.
-    if (form_.tracePlayer && form_.tracePlayer->playing()) return std::nullopt;
     if (!form_.isVisible() || form_.size().isEmpty()) return std::nullopt;
+    // Reading and drawing a window of more than 6 million device pixels (larger than the
+    // largest at pixel ratio 1) costs as much as a hundred events; the same repaints are
+    // read in the smaller windows.
+    const qreal dpr = form_.devicePixelRatioF();
+    if (form_.width() * dpr * form_.height() * dpr > 6e6) return std::nullopt;
     ++hooks_->screenChecks;
     // Qt's own scroll bar repaints its parts by its own rules: after a press on its track
     // it may leave a column of its groove a few levels off what a whole drawing gives, and
     // at a part-pixel ratio a column by the slider's edge. It is not the program's drawing.
     const QRegion qtsOwn(form_.HScroll1->geometry());
-    if (const std::optional<testsupport::StaleScreen> s = testsupport::staleScreen(form_, qtsOwn))
-        return Failure{-1, QStringLiteral("screen"), s->describe()};
-    return std::nullopt;
+    // A playing trace's timer may step just before the screen is read, and that step's
+    // repaint is then still to come: while it plays, only a difference that every one of
+    // three readings shows counts (pixels left behind stay until something paints there).
+    const bool playing = form_.tracePlayer && form_.tracePlayer->playing();
+    std::optional<testsupport::StaleScreen> s;
+    for (int reading = 0; reading < (playing ? 3 : 1); ++reading)
+        if (!(s = testsupport::staleScreen(form_, qtsOwn))) return std::nullopt;
+    return Failure{-1, QStringLiteral("screen"), s->describe()};
 }
 
 long Checker::handlerRuns(int index) const {

@@ -4,6 +4,7 @@
 
 #include "form/Form1.h"
 #include "monkey/Monkey.h"
+#include "trace/TracePlayer.h"
 
 namespace monkey {
 
@@ -42,7 +43,13 @@ std::optional<Failure> run(const std::vector<Event> &events, std::uint64_t progr
         const bool paint = n % 8 == 7;
         if (paint || is<ev::Resize>(e)) QCoreApplication::processEvents();
         std::optional<Failure> f = checker.afterEvent();
-        if (!f && paint && (n / 8) % screenEvery == 0) f = checker.checkScreen();
+        // The step player and the keyboard cursor repaint only the places a move changes:
+        // the screen is read after each of their moves too, while the window still shows
+        // them (the next control the pupil uses would end the trace or hide the cursor).
+        const bool overlaid =
+            (is<ev::Trace>(e) && form.tracePlayer && form.tracePlayer->listing() != 0) ||
+            (is<ev::CanvasKey>(e) && form.Picture1->cursorPosition() != 0);
+        if (!f && ((paint && (n / 8) % screenEvery == 0) || overlaid)) f = checker.checkScreen();
         if (f) {
             f->index = static_cast<int>(n);
             return f;
