@@ -378,6 +378,8 @@ void tst_traceplayer::endingLosesNothing() {
     compare(before, running, false);
     QVERIFY(running.shown != before.shown);    // the trace shows over the canvas
     QVERIFY(running.image3 != before.image3);  // and on the listing
+    QString stale = screenFault(form);
+    QVERIFY2(stale.isEmpty(), qPrintable(QStringLiteral("while it runs: ") + stale));
 
     auto act = [&](Form1 &f, bool withPlayer) -> void {
         if (ender == QLatin1String("Esc")) {
@@ -410,6 +412,9 @@ void tst_traceplayer::endingLosesNothing() {
     QCOMPARE(p->listing(), 0);
     QApplication::processEvents();
     compare(Kept(form), Kept(twin), true, false);
+    // The screen too shows nothing of the overlays where they stood.
+    stale = screenFault(form);
+    QVERIFY2(stale.isEmpty(), qPrintable(QStringLiteral("once ended: ") + stale));
     if (ender == QLatin1String("Esc") || ender.startsWith(QLatin1String("canvas"))) {
         compare(before, Kept(form), true);
         for (int n = 0; n < 5; ++n) QCOMPARE(form.rng.next(), rng.next());
