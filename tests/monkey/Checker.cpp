@@ -151,14 +151,25 @@ std::optional<Failure> Checker::checkScreen() {
     // it may leave a column of its groove a few levels off what a whole drawing gives, and
     // at a part-pixel ratio a column by the slider's edge. It is not the program's drawing.
     const QRegion qtsOwn(form_.HScroll1->geometry());
-    // A playing trace's timer may step just before the screen is read, and that step's
-    // repaint is then still to come: while it plays, only a difference that every one of
-    // three readings shows counts (pixels left behind stay until something paints there).
-    const bool playing = form_.tracePlayer && form_.tracePlayer->playing();
-    std::optional<testsupport::StaleScreen> s;
-    for (int reading = 0; reading < (playing ? 3 : 1); ++reading)
-        if (!(s = testsupport::staleScreen(form_, qtsOwn))) return std::nullopt;
-    return Failure{-1, QStringLiteral("screen"), s->describe()};
+    // While a trace plays, its timer may step during the painting of the pending updates,
+    // and that step's repaint is then still to come: the screen is read only after a
+    // painting during which no step came.
+    const TracePlayer *player = form_.tracePlayer;
+    if (!player || !player->playing()) {
+        if (const auto s = testsupport::staleScreen(form_, qtsOwn))
+            return Failure{-1, QStringLiteral("screen"), s->describe()};
+        return std::nullopt;
+    }
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        const int step = player->step();
+        testsupport::flushUpdates();
+        testsupport::flushUpdates();
+        if (player->step() != step) continue;
+        if (const auto s = testsupport::staleScreen(form_, qtsOwn, false))
+            return Failure{-1, QStringLiteral("screen"), s->describe()};
+        return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 long Checker::handlerRuns(int index) const {

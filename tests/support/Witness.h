@@ -24,11 +24,16 @@
 
 namespace testsupport {
 
-// The window as the screen shows it, after the updates asked for so far; null where the
-// window has no backing image (hidden, or empty).
-inline QImage onScreen(QWidget &window) {
+// Paints the updates asked for so far.
+inline void flushUpdates() {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
+}
+
+// The window as the screen shows it, after the updates asked for so far (or, with `flush`
+// false, as it stands); null where the window has no backing image (hidden, or empty).
+inline QImage onScreen(QWidget &window, bool flush = true) {
+    if (flush) flushUpdates();
     QBackingStore *store = window.backingStore();
     QPaintDevice *device = store ? store->paintDevice() : nullptr;
     if (!device || device->devType() != QInternal::Image) return QImage();
@@ -94,9 +99,11 @@ inline std::vector<bool> pixelsLeftOut(QWidget &window, QSize device, qreal dpr,
 
 // Nothing when the screen shows what a fresh drawing does (or there is nothing to compare:
 // a window with no backing image, or of no size); otherwise where they part. A pixel
-// within `leftOut` (logical pixels of the window) is not compared.
-inline std::optional<StaleScreen> staleScreen(QWidget &window, const QRegion &leftOut = QRegion()) {
-    const QImage screen = onScreen(window);
+// within `leftOut` (logical pixels of the window) is not compared. With `flush` false the
+// caller has painted the pending updates.
+inline std::optional<StaleScreen> staleScreen(QWidget &window, const QRegion &leftOut = QRegion(),
+                                              bool flush = true) {
+    const QImage screen = onScreen(window, flush);
     if (screen.isNull() || screen.width() == 0 || screen.height() == 0) return std::nullopt;
     const QImage fresh = drawnAfresh(window);
     StaleScreen s;
