@@ -86,7 +86,7 @@ QString spoiltText(std::mt19937 &gen, int count) {
     parts.insert(int(gen() % unsigned(parts.size() + 1)), QLatin1String(bad[gen() % 9]));
     return parts.join(QLatin1Char(' '));
 }
-void openAndUse(Form1 &form, const Event &e) {
+void openAndUse(Form1 &form, const ev::ArrayInput &e) {
     InputIntent intent;
     intent.wb = form.wb;
     intent.console = form.consoleText();
@@ -95,14 +95,16 @@ void openAndUse(Form1 &form, const Event &e) {
     intent.clipboard = QStringLiteral("monkey");
 
     QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : &form;
-    if (e.a <= 1) {
+    using In = ev::ArrayInput;
+    if (e.open == In::PressAt || e.open == In::PressOnBareSurface) {
         QPoint at(int(e.x * form.width()), int(e.y * form.height()));
         // The scroll bar's own menu (Qt's) runs an event loop of its own until it is
         // closed, which would stop the stream: a press there is taken on the bare surface.
         const QWidget *under = form.childAt(at);
         const bool onScrollBar =
             under && (under == form.HScroll1 || form.HScroll1->isAncestorOf(under));
-        if (e.a == 1 || onScrollBar)  // the first point no control covers, from the bottom up
+        if (e.open == In::PressOnBareSurface ||
+            onScrollBar)  // the first point no control covers, from the bottom up
             for (int y = form.height() - 3; y >= 0 && form.childAt(at); y -= 5)
                 for (int x = 2; x < form.width(); x += 5)
                     if (!form.childAt(at = QPoint(x, y))) break;
@@ -117,8 +119,9 @@ void openAndUse(Form1 &form, const Event &e) {
         const bool tracing = form.tracePlayer && form.tracePlayer->listing() != 0;
         intent.menuExpected = !(tracing && focus == form.Picture1);
         closeForeignMenuSoon();
-        QTest::keyClick(focus, e.a == 2 ? Qt::Key_Menu : Qt::Key_F10,
-                        e.a == 2 ? Qt::NoModifier : Qt::ShiftModifier);
+        const bool menuKey = e.open == In::MenuKey;
+        QTest::keyClick(focus, menuKey ? Qt::Key_Menu : Qt::Key_F10,
+                        menuKey ? Qt::NoModifier : Qt::ShiftModifier);
     }
     QMenu *menu = shownMenu();
     intent.menuShown = menu;
@@ -129,27 +132,27 @@ void openAndUse(Form1 &form, const Event &e) {
     const bool hasArray = form.wb.Array1Active || form.wb.Array2Active;
     const char *const captions[] = {Text::MenuEnterArray1, Text::MenuEnterArray2,
                                     Text::MenuCopyArray};
-    if (e.b == 3) {
+    if (e.pick == In::Escape) {
         QTest::keyClick(menu, Qt::Key_Escape);
         inputIntent = intent;
         return;
     }
     QAction *chosen = nullptr;
     for (QAction *a : menu->actions())
-        if (a->text() == text(captions[e.b])) chosen = a;
+        if (a->text() == text(captions[e.pick])) chosen = a;
     const std::vector<double> current = currentValues(form.wb);
-    if (e.b == 2 && hasArray) {
+    if (e.pick == In::Copy && hasArray) {
         intent.clipboard = listingOf(current);
         intent.copied = true;
     }
     if (chosen) chosen->trigger();  // a disabled entry does nothing
     menu->close();
-    if (e.b == 2) {
+    if (e.pick == In::Copy) {
         inputIntent = intent;
         return;
     }
 
-    const bool grid = e.b == 1;
+    const bool grid = e.pick == In::EnterGrid;
     intent.grid = grid;
     intent.dialogExpected = true;
     auto *dialog = form.findChild<ArrayInputDialog *>(QStringLiteral("ArrayInputDialog"));
@@ -160,19 +163,20 @@ void openAndUse(Form1 &form, const Event &e) {
     }
     auto *field = dialog->findChild<QPlainTextEdit *>(QStringLiteral("ArrayInputText"));
     auto *ok = dialog->findChild<QPushButton *>(QStringLiteral("ArrayInputOk"));
-    std::mt19937 gen(e.s);
+    std::mt19937 gen(e.seed);
     const int count = grid ? 100 : 10;
     std::optional<std::vector<double>> good;
     const bool sameKind = grid ? form.wb.Array2Active : form.wb.Array1Active;
-    switch (e.c) {
-        case 0: {  // typed, key by key; the grid's line ends as blanks
+    switch (e.fill) {
+        case In::Typed: {  // key by key; the grid's line ends as blanks; the grid's line ends as
+                           // blanks
             const std::vector<double> v = randomValues(gen, count);
             field->clear();
             QTest::keyClicks(field, listingOf(v).replace(QLatin1Char('\n'), QLatin1Char(' ')));
             good = v;
             break;
         }
-        case 1: {
+        case In::Pasted: {
             const std::vector<double> v = randomValues(gen, count);
             field->selectAll();
             intent.clipboard = randomText(gen, v);
@@ -181,13 +185,14 @@ void openAndUse(Form1 &form, const Event &e) {
             good = v;
             break;
         }
-        case 2:
+        case In::Spoilt:
             field->setPlainText(spoiltText(gen, count));
             break;
-        case 3:  // prefilled with the array of the kind when it is current, else empty
+        case In::AsPrefilled:  // prefilled with the array of the kind when it is current, else
+                               // empty
             if (sameKind) good = current;
             break;
-        case 4:
+        case In::CopyPastedBack:
             if (hasArray) {
                 intent.clipboard = listingOf(current);
                 QApplication::clipboard()->setText(*intent.clipboard);
@@ -197,19 +202,19 @@ void openAndUse(Form1 &form, const Event &e) {
             }
             break;
     }
-    switch (e.d) {
-        case 0:
+    switch (e.leave) {
+        case In::Ok:
             QTest::mouseClick(ok, Qt::LeftButton);  // does nothing while OK is off
             if (good) intent.installs = good;
             break;
-        case 1:
+        case In::Cancel:
             for (QPushButton *b : dialog->findChildren<QPushButton *>())
                 if (b->text() == text(Text::InputCancel)) QTest::mouseClick(b, Qt::LeftButton);
             break;
-        case 2:
+        case In::Esc:
             QTest::keyClick(field, Qt::Key_Escape);
             break;
-        case 3:
+        case In::Closed:
             dialog->close();
             break;
     }
@@ -219,7 +224,7 @@ void openAndUse(Form1 &form, const Event &e) {
 }
 }  // namespace
 
-void performArrayInput(Form1 &form, const Event &e) {
+void performArrayInput(Form1 &form, const ev::ArrayInput &e) {
     openAndUse(form, e);
     // The menu and the dialog are gone once the pupil goes on, and the window has the keys
     // again: what their closing queued is delivered now, not during the next event.

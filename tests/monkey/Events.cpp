@@ -55,8 +55,7 @@ const Qt::Key kTraceKeys[] = {Qt::Key_Space, Qt::Key_Left, Qt::Key_Right, Qt::Ke
 constexpr int kTraceActions = TraceKeys + int(std::size(kTraceKeys));
 // Offsets from a target point, in world units: the box edges, just inside and just outside.
 const double kEdgeOffsets[] = {-1, 1, -1.001, 1.001, -0.999, 0.999, 0, -2, 2};
-// Where the release of a canvas press goes.
-enum Release { SamePoint, ElsewhereOnCanvas, BesideCanvas, OutsideWindow, ReleaseKinds };
+using namespace ev;
 const char *const kReleaseNames[] = {"same point", "elsewhere on canvas", "beside canvas",
                                      "outside window"};
 
@@ -81,24 +80,26 @@ int mouseButton(std::mt19937_64 &gen) {
 
 // Window sizes: mostly usable ones, sometimes anything, sometimes the pixel sizes on either
 // side of the size-class limits (which lie between two whole pixels) and the extremes.
-void randomSize(std::mt19937_64 &gen, Event &e) {
+Resize randomSize(std::mt19937_64 &gen) {
     constexpr int kMaxW = 40000 / kTwipsPerPixel, kMaxH = 30000 / kTwipsPerPixel;
+    Resize e;
     const int r = uniform(gen, 0, 9);
     if (r < 5) {
-        e.a = uniform(gen, 1012, kMaxW);
-        e.b = uniform(gen, 548, kMaxH);
+        e.width = uniform(gen, 1012, kMaxW);
+        e.height = uniform(gen, 548, kMaxH);
     } else if (r < 8) {
-        e.a = uniform(gen, 0, kMaxW);
-        e.b = uniform(gen, 0, kMaxH);
+        e.width = uniform(gen, 0, kMaxW);
+        e.height = uniform(gen, 0, kMaxH);
     } else {
         constexpr int kBelowW = (kLargeWidth - 1) / kTwipsPerPixel, kAboveW = kBelowW + 1;
         constexpr int kBelowH = (kLargeHeight - 1) / kTwipsPerPixel, kAboveH = kBelowH + 1;
         // The side below a limit stands three times, so that a seed draws what it always drew.
         const int widths[] = {0, 1, kBelowW, kAboveW, kBelowW, kBelowW, 1012, kMaxW};
         const int heights[] = {0, 1, kBelowH, kAboveH, kBelowH, kBelowH, 548, kMaxH};
-        e.a = widths[pick(gen, widths)];
-        e.b = heights[pick(gen, heights)];
+        e.width = widths[pick(gen, widths)];
+        e.height = heights[pick(gen, heights)];
     }
+    return e;
 }
 
 std::vector<const ControlDesign *> clickableRows() {
@@ -134,98 +135,103 @@ QAbstractButton *clickable(Form1 &form, int index) {
     return qobject_cast<QAbstractButton *>(w);
 }
 
+// The draws come in the order they always did, so that a seed gives the stream it always
+// gave.
 Event randomEvent(std::mt19937_64 &gen) {
-    Event e;
     const int r = uniform(gen, 0, 99);
     if (r < 40) {
-        e.kind = Kind::ClickControl;
-        e.a = uniform(gen, 0, clickableCount() - 1);
-        e.c = uniform(gen, 0, 9) == 0;
+        ClickControl e;
+        e.control = uniform(gen, 0, clickableCount() - 1);
+        e.twice = uniform(gen, 0, 9) == 0;
         e.x = std::uniform_real_distribution<double>(0.05, 0.95)(gen);
         e.y = std::uniform_real_distribution<double>(0.1, 0.9)(gen);
-    } else if (r < 44) {
-        e.kind = Kind::WindowClick;
+        return e;
+    }
+    if (r < 44) {
+        WindowClick e;
         e.x = fraction(gen);
         e.y = fraction(gen);
-    } else if (r < 59) {
-        e.kind = Kind::CanvasPress;
-        e.a = mouseButton(gen);
-        e.b = pick(gen, kModifiers);
-        e.c = uniform(gen, 0, ReleaseKinds - 1);
+        return e;
+    }
+    if (r < 59) {
+        CanvasPress e;
+        e.button = mouseButton(gen);
+        e.modifiers = pick(gen, kModifiers);
+        e.release = uniform(gen, 0, ReleaseKinds - 1);
         e.x = fraction(gen);
         e.y = fraction(gen);
-    } else if (r < 71) {
-        e.kind = Kind::CanvasEdge;
-        e.a = uniform(gen, 0, 9) < 8 ? 0 : mouseButton(gen);
-        e.b = uniform(gen, 0, 7);
-        e.c = uniform(gen, 0, ReleaseKinds - 1);
-        e.x = kEdgeOffsets[pick(gen, kEdgeOffsets)];
-        e.y = kEdgeOffsets[pick(gen, kEdgeOffsets)];
-    } else if (r < 74) {
-        e.kind = Kind::CanvasDouble;
-        e.a = mouseButton(gen);
+        return e;
+    }
+    if (r < 71) {
+        CanvasEdge e;
+        e.button = uniform(gen, 0, 9) < 8 ? 0 : mouseButton(gen);
+        e.target = uniform(gen, 0, 7);
+        e.release = uniform(gen, 0, ReleaseKinds - 1);
+        e.dx = kEdgeOffsets[pick(gen, kEdgeOffsets)];
+        e.dy = kEdgeOffsets[pick(gen, kEdgeOffsets)];
+        return e;
+    }
+    if (r < 74) {
+        CanvasDouble e;
+        e.button = mouseButton(gen);
         e.x = fraction(gen);
         e.y = fraction(gen);
-    } else if (r < 76) {
-        e.kind = Kind::CanvasHold;
-        e.a = mouseButton(gen);
+        return e;
+    }
+    if (r < 76) {
+        CanvasHold e;
+        e.button = mouseButton(gen);
         e.x = fraction(gen);
         e.y = fraction(gen);
-        e.d = uniform(gen, 0, 2);
-        if (e.d == 0) {
-            Event size;
-            randomSize(gen, size);
-            e.b = size.a;
-            e.c = size.b;
+        e.during = uniform(gen, 0, 2);
+        if (e.during == CanvasHold::Resize) {
+            const Resize size = randomSize(gen);
+            e.width = size.width;
+            e.height = size.height;
         }
-    } else if (r < 78) {
-        e.kind = Kind::ScrollSet;
-        e.a = uniform(gen, -1, 5);
-    } else if (r < 82) {
-        e.kind = Kind::ScrollKey;
-        e.a = pick(gen, kScrollKeys);
-    } else if (r < 84) {
-        e.kind = Kind::ScrollClick;
-        e.x = fraction(gen);
-    } else if (r < 86) {
-        e.kind = Kind::ScrollDrag;
-        e.x = fraction(gen);
-        e.y = fraction(gen);
-    } else if (r < 88) {
-        e.kind = Kind::Wheel;
+        return e;
+    }
+    if (r < 78) return ScrollSet{uniform(gen, -1, 5)};
+    if (r < 82) return ScrollKey{pick(gen, kScrollKeys)};
+    if (r < 84) return ScrollClick{fraction(gen)};
+    if (r < 86) {
+        ScrollDrag e;
+        e.from = fraction(gen);
+        e.to = fraction(gen);
+        return e;
+    }
+    if (r < 88) {
+        Wheel e;
         const int turns[] = {-240, -120, -15, 15, 120, 240};
-        e.a = turns[pick(gen, turns)];
-        e.b = uniform(gen, 0, 3) == 0;
+        e.turn = turns[pick(gen, turns)];
+        e.sideways = uniform(gen, 0, 3) == 0;
         // Mostly over the scroll bar, which is what a wheel moves here.
         e.x = uniform(gen, 0, 1) ? -1 : fraction(gen);
         e.y = fraction(gen);
-    } else if (r < 91) {
-        e.kind = Kind::KeyOnFocus;
-        e.a = pick(gen, kFocusKeys);
-    } else if (r < 93) {
-        e.kind = Kind::ArrayInput;
-        e.a = uniform(gen, 0, 3);
-        e.b = uniform(gen, 0, 9) < 7 ? uniform(gen, 0, 1) : uniform(gen, 2, 3);
-        e.c = uniform(gen, 0, 4);
-        e.d = uniform(gen, 0, 9) < 6 ? 0 : uniform(gen, 1, 3);
-        e.s = static_cast<unsigned>(gen());
+        return e;
+    }
+    if (r < 91) return KeyOnFocus{pick(gen, kFocusKeys)};
+    if (r < 93) {
+        ArrayInput e;
+        e.open = uniform(gen, 0, 3);
+        e.pick = uniform(gen, 0, 9) < 7 ? uniform(gen, 0, 1) : uniform(gen, 2, 3);
+        e.fill = uniform(gen, 0, 4);
+        e.leave = uniform(gen, 0, 9) < 6 ? 0 : uniform(gen, 1, 3);
+        e.seed = static_cast<unsigned>(gen());
         e.x = fraction(gen);
         e.y = fraction(gen);
-    } else if (r < 97) {
-        e.kind = Kind::CanvasKey;
-        e.a = pick(gen, kCanvasKeys);
-        e.b = uniform(gen, 0, 3) != 0;
-        e.c = uniform(gen, 0, 5) == 0;
-    } else if (uniform(gen, 0, 2) == 0) {
-        e.kind = Kind::Resize;
-        randomSize(gen, e);
-    } else if (uniform(gen, 0, 1) == 0) {
-        e.kind = Kind::Trace;
-        e.a = uniform(gen, 0, kTraceActions - 1);
-    } else {
-        randomTask(gen, e);
+        return e;
     }
-    return e;
+    if (r < 97) {
+        CanvasKey e;
+        e.key = pick(gen, kCanvasKeys);
+        e.focusFirst = uniform(gen, 0, 3) != 0;
+        e.heldOverRight = uniform(gen, 0, 5) == 0;
+        return e;
+    }
+    if (uniform(gen, 0, 2) == 0) return randomSize(gen);
+    if (uniform(gen, 0, 1) == 0) return Trace{uniform(gen, 0, kTraceActions - 1)};
+    return randomTask(gen);
 }
 
 std::vector<Event> randomEvents(std::uint64_t seed, int count) {
@@ -236,89 +242,109 @@ std::vector<Event> randomEvents(std::uint64_t seed, int count) {
     return events;
 }
 
-QString describe(const Event &e) {
-    const QString at = QStringLiteral("(%1, %2)").arg(e.x, 0, 'g', 6).arg(e.y, 0, 'g', 6);
-    switch (e.kind) {
-        case Kind::ClickControl:
-            return QStringLiteral("%1 %2 at %3")
-                .arg(e.c ? QStringLiteral("double click") : QStringLiteral("click"))
-                .arg(QLatin1String(clickableName(e.a)), at);
-        case Kind::WindowClick:
-            return QStringLiteral("click the window at %1").arg(at);
-        case Kind::CanvasPress:
-            return QStringLiteral("%1 press on Picture1 at %2, modifiers %3, release %4")
-                .arg(QLatin1String(kButtonNames[e.a]), at)
-                .arg(e.b)
-                .arg(QLatin1String(kReleaseNames[e.c]));
-        case Kind::CanvasEdge:
-            return QStringLiteral("%1 press at the %2 (occurrence %3) moved by %4, release %5")
-                .arg(QLatin1String(kButtonNames[e.a]),
-                     (e.b & 1) ? QStringLiteral("maximum") : QStringLiteral("minimum"))
-                .arg(e.b >> 1)
-                .arg(at, QLatin1String(kReleaseNames[e.c]));
-        case Kind::CanvasDouble:
-            return QStringLiteral("%1 double click on Picture1 at %2")
-                .arg(QLatin1String(kButtonNames[e.a]), at);
-        case Kind::CanvasHold: {
-            const QString during = e.d == 0
-                                       ? QStringLiteral("a resize to %1 x %2 px").arg(e.b).arg(e.c)
-                                   : e.d == 1 ? QStringLiteral("Tab and Space")
-                                              : QStringLiteral("a right press and release");
-            return QStringLiteral("%1 press held on Picture1 at %2 during %3")
-                .arg(QLatin1String(kButtonNames[e.a]), at, during);
-        }
-        case Kind::ScrollSet:
-            return QStringLiteral("HScroll1->setValue(%1)").arg(e.a);
-        case Kind::ScrollKey:
-            return QStringLiteral("key %1 on HScroll1").arg(int(kScrollKeys[e.a]), 0, 16);
-        case Kind::ScrollClick:
-            return QStringLiteral("click HScroll1 at %1 of its width").arg(e.x, 0, 'g', 6);
-        case Kind::ScrollDrag:
-            return QStringLiteral("drag on HScroll1 from %1 to %2 of its width")
-                .arg(e.x, 0, 'g', 6)
-                .arg(e.y, 0, 'g', 6);
-        case Kind::Wheel:
-            return QStringLiteral("%1 wheel by %2 over %3")
-                .arg(e.b ? QStringLiteral("sideways") : QStringLiteral("upright"))
-                .arg(e.a)
-                .arg(e.x < 0 ? QStringLiteral("HScroll1 at %1").arg(e.y, 0, 'g', 6) : at);
-        case Kind::KeyOnFocus:
-            return QStringLiteral("key %1 on the focused widget").arg(int(kFocusKeys[e.a]), 0, 16);
-        case Kind::Resize:
-            return QStringLiteral("resize to %1 x %2 px").arg(e.a).arg(e.b);
-        case Kind::Trace:
-            if (e.a < TraceSlowest)
-                return QStringLiteral("click %1").arg(QLatin1String(kTraceButtons[e.a]));
-            if (e.a == TraceSlowest || e.a == TraceFastest)
-                return QStringLiteral("TraceSpeed to %1")
-                    .arg(e.a == TraceSlowest ? "slowest" : "fastest");
-            if (e.a == TraceWait) return QStringLiteral("wait for the step player");
-            return QStringLiteral("key %1 on the step player")
-                .arg(int(kTraceKeys[e.a - TraceKeys]), 0, 16);
-        case Kind::Task:
-            return describeTask(e);
-        case Kind::ArrayInput: {
-            const char *const opens[] = {"a right press at", "a right press on the bare surface",
-                                         "the menu key", "Shift+F10"};
-            const char *const picks[] = {"enter a line", "enter a grid", "copy", "Esc"};
-            const char *const fills[] = {"typed", "pasted", "spoilt", "as prefilled",
-                                         "the copy pasted back"};
-            const char *const leaves[] = {"OK", "Cancel", "Esc", "closed"};
-            return QStringLiteral("menu by %1%2: %3, %4 values (seed %5), %6")
-                .arg(QLatin1String(opens[e.a]), e.a == 0 ? QLatin1Char(' ') + at : QString(),
-                     QLatin1String(picks[e.b]), QLatin1String(fills[e.c]))
-                .arg(e.s)
-                .arg(QLatin1String(leaves[e.d]));
-        }
-        case Kind::CanvasKey:
-            return QStringLiteral("key %1%2 on the focused widget%3%4")
-                .arg(kCanvasKeys[e.a] == Qt::Key_C ? QStringLiteral("Ctrl+") : QString())
-                .arg(int(kCanvasKeys[e.a]), 0, 16)
-                .arg(e.b ? QStringLiteral(", Picture1 focused first") : QString())
-                .arg(e.c ? QStringLiteral(", held over a Right") : QString());
-    }
-    return QString();
+namespace {
+QString at(double x, double y) {
+    return QStringLiteral("(%1, %2)").arg(x, 0, 'g', 6).arg(y, 0, 'g', 6);
 }
+QString number(double v) { return QStringLiteral("%1").arg(v, 0, 'g', 6); }
+
+// Each kind in words, as the trace and the failure report print it.
+struct Describe {
+    QString operator()(const ClickControl &e) const {
+        return QStringLiteral("%1 %2 at %3")
+            .arg(e.twice ? QStringLiteral("double click") : QStringLiteral("click"))
+            .arg(QLatin1String(clickableName(e.control)), at(e.x, e.y));
+    }
+    QString operator()(const WindowClick &e) const {
+        return QStringLiteral("click the window at %1").arg(at(e.x, e.y));
+    }
+    QString operator()(const CanvasPress &e) const {
+        return QStringLiteral("%1 press on Picture1 at %2, modifiers %3, release %4")
+            .arg(QLatin1String(kButtonNames[e.button]), at(e.x, e.y))
+            .arg(e.modifiers)
+            .arg(QLatin1String(kReleaseNames[e.release]));
+    }
+    QString operator()(const CanvasEdge &e) const {
+        return QStringLiteral("%1 press at the %2 (occurrence %3) moved by %4, release %5")
+            .arg(QLatin1String(kButtonNames[e.button]),
+                 (e.target & 1) ? QStringLiteral("maximum") : QStringLiteral("minimum"))
+            .arg(e.target >> 1)
+            .arg(at(e.dx, e.dy), QLatin1String(kReleaseNames[e.release]));
+    }
+    QString operator()(const CanvasDouble &e) const {
+        return QStringLiteral("%1 double click on Picture1 at %2")
+            .arg(QLatin1String(kButtonNames[e.button]), at(e.x, e.y));
+    }
+    QString operator()(const CanvasHold &e) const {
+        const QString during =
+            e.during == CanvasHold::Resize
+                ? QStringLiteral("a resize to %1 x %2 px").arg(e.width).arg(e.height)
+            : e.during == CanvasHold::TabAndSpace ? QStringLiteral("Tab and Space")
+                                                  : QStringLiteral("a right press and release");
+        return QStringLiteral("%1 press held on Picture1 at %2 during %3")
+            .arg(QLatin1String(kButtonNames[e.button]), at(e.x, e.y), during);
+    }
+    QString operator()(const ScrollSet &e) const {
+        return QStringLiteral("HScroll1->setValue(%1)").arg(e.value);
+    }
+    QString operator()(const ScrollKey &e) const {
+        return QStringLiteral("key %1 on HScroll1").arg(int(kScrollKeys[e.key]), 0, 16);
+    }
+    QString operator()(const ScrollClick &e) const {
+        return QStringLiteral("click HScroll1 at %1 of its width").arg(number(e.at));
+    }
+    QString operator()(const ScrollDrag &e) const {
+        return QStringLiteral("drag on HScroll1 from %1 to %2 of its width")
+            .arg(number(e.from), number(e.to));
+    }
+    QString operator()(const Wheel &e) const {
+        return QStringLiteral("%1 wheel by %2 over %3")
+            .arg(e.sideways ? QStringLiteral("sideways") : QStringLiteral("upright"))
+            .arg(e.turn)
+            .arg(e.x < 0 ? QStringLiteral("HScroll1 at %1").arg(number(e.y)) : at(e.x, e.y));
+    }
+    QString operator()(const KeyOnFocus &e) const {
+        return QStringLiteral("key %1 on the focused widget").arg(int(kFocusKeys[e.key]), 0, 16);
+    }
+    QString operator()(const Resize &e) const {
+        return QStringLiteral("resize to %1 x %2 px").arg(e.width).arg(e.height);
+    }
+    QString operator()(const Trace &e) const {
+        if (e.action < TraceSlowest)
+            return QStringLiteral("click %1").arg(QLatin1String(kTraceButtons[e.action]));
+        if (e.action == TraceSlowest || e.action == TraceFastest)
+            return QStringLiteral("TraceSpeed to %1")
+                .arg(e.action == TraceSlowest ? "slowest" : "fastest");
+        if (e.action == TraceWait) return QStringLiteral("wait for the step player");
+        return QStringLiteral("key %1 on the step player")
+            .arg(int(kTraceKeys[e.action - TraceKeys]), 0, 16);
+    }
+    QString operator()(const ev::Task &e) const { return describeTask(e); }
+    QString operator()(const ArrayInput &e) const {
+        const char *const opens[] = {"a right press at", "a right press on the bare surface",
+                                     "the menu key", "Shift+F10"};
+        const char *const picks[] = {"enter a line", "enter a grid", "copy", "Esc"};
+        const char *const fills[] = {"typed", "pasted", "spoilt", "as prefilled",
+                                     "the copy pasted back"};
+        const char *const leaves[] = {"OK", "Cancel", "Esc", "closed"};
+        return QStringLiteral("menu by %1%2: %3, %4 values (seed %5), %6")
+            .arg(QLatin1String(opens[e.open]),
+                 e.open == ArrayInput::PressAt ? QLatin1Char(' ') + at(e.x, e.y) : QString(),
+                 QLatin1String(picks[e.pick]), QLatin1String(fills[e.fill]))
+            .arg(e.seed)
+            .arg(QLatin1String(leaves[e.leave]));
+    }
+    QString operator()(const CanvasKey &e) const {
+        return QStringLiteral("key %1%2 on the focused widget%3%4")
+            .arg(kCanvasKeys[e.key] == Qt::Key_C ? QStringLiteral("Ctrl+") : QString())
+            .arg(int(kCanvasKeys[e.key]), 0, 16)
+            .arg(e.focusFirst ? QStringLiteral(", Picture1 focused first") : QString())
+            .arg(e.heldOverRight ? QStringLiteral(", held over a Right") : QString());
+    }
+};
+}  // namespace
+
+QString describe(const Event &e) { return std::visit(Describe(), e); }
 
 namespace {
 // A mouse event through the window's input queue, as the window system delivers it: the
@@ -391,189 +417,178 @@ QPointF edgeTarget(const Form1 &form, int target) {
 }
 }  // namespace
 
-void perform(Form1 &form, const Event &e) {
+namespace {
+// Each kind through the paths a pupil's mouse and keyboard take.
+struct Perform {
+    Form1 &form;
     QWindow *window = form.windowHandle();
-    if (e.kind == Kind::Trace) {
+    Canvas *canvas = form.Picture1;
+    QSizeF canvasSize = form.Picture1->size();
+
+    QPoint onCanvas(double x, double y) const {
+        return inWindow(canvas, QPointF(x * canvasSize.width(), y * canvasSize.height()));
+    }
+
+    void operator()(const Trace &e) const {
         QWidget *player = form.findChild<QWidget *>(QStringLiteral("TracePlayer"));
         if (!player || !player->isVisible() || player->height() == 0) return;
-        if (e.a < TraceSlowest) {
-            QWidget *b = player->findChild<QWidget *>(QLatin1String(kTraceButtons[e.a]));
+        if (e.action < TraceSlowest) {
+            QWidget *b = player->findChild<QWidget *>(QLatin1String(kTraceButtons[e.action]));
             if (b->isVisible() && !b->size().isEmpty())
                 windowClick(window, inWindow(b, QPointF(b->width() / 2.0, b->height() / 2.0)));
-        } else if (e.a == TraceSlowest || e.a == TraceFastest) {
+        } else if (e.action == TraceSlowest || e.action == TraceFastest) {
             auto *speed = player->findChild<QSlider *>(QStringLiteral("TraceSpeed"));
-            speed->setValue(e.a == TraceSlowest ? speed->minimum() : speed->maximum());
-        } else if (e.a == TraceWait) {
+            speed->setValue(e.action == TraceSlowest ? speed->minimum() : speed->maximum());
+        } else if (e.action == TraceWait) {
             QTest::qWait(25);
         } else {
             QWidget *focus = QApplication::focusWidget();
             QWidget *target = focus && focus->parentWidget() == player
                                   ? focus
                                   : player->findChild<QWidget *>(QStringLiteral("TracePlay"));
-            QTest::keyClick(target, kTraceKeys[e.a - TraceKeys]);
-        }
-        return;
-    }
-    Canvas *canvas = form.Picture1;
-    const QSizeF canvasSize = canvas->size();
-    switch (e.kind) {
-        case Kind::ClickControl: {
-            QWidget *w = clickable(form, e.a);
-            const QPoint at = inWindow(w, QPointF(e.x * w->width(), e.y * w->height()));
-            if (e.c) {
-                windowMouse(window, at, Qt::LeftButton, QEvent::MouseButtonPress);
-                windowMouse(window, at, Qt::LeftButton, QEvent::MouseButtonRelease);
-            }
-            windowClick(window, at);
-            break;
-        }
-        case Kind::WindowClick:
-            windowClick(window, QPoint(int(e.x * form.width()), int(e.y * form.height())));
-            break;
-        case Kind::CanvasPress: {
-            const QPoint at =
-                inWindow(canvas, QPointF(e.x * canvasSize.width(), e.y * canvasSize.height()));
-            windowMouse(window, at, kButtons[e.a], QEvent::MouseButtonPress, kModifiers[e.b]);
-            windowMouse(window, releasePoint(form, e.c, at), kButtons[e.a],
-                        QEvent::MouseButtonRelease, kModifiers[e.b]);
-            QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
-            break;
-        }
-        case Kind::CanvasEdge: {
-            QPointF world = edgeTarget(form, e.b) + QPointF(e.x, e.y);
-            // Kept on the canvas: the pupil cannot press beside it.
-            world.setX(std::clamp(world.x(), -100.0, 99.999));
-            world.setY(std::clamp(world.y(), -99.999, 100.0));
-            const QPointF local((world.x() + 100) / 200 * canvasSize.width(),
-                                (100 - world.y()) / 200 * canvasSize.height());
-            const Qt::MouseButton button = kButtons[e.a];
-            intendedWorld = world;
-            widgetMouse(canvas, local, button, QEvent::MouseButtonPress);
-            intendedWorld.reset();
-            const QPoint release = releasePoint(form, e.c, inWindow(canvas, local));
-            widgetMouse(canvas, e.c == SamePoint ? local : QPointF(canvas->mapFrom(&form, release)),
-                        button, QEvent::MouseButtonRelease);
-            break;
-        }
-        case Kind::CanvasDouble: {
-            const QPoint at =
-                inWindow(canvas, QPointF(e.x * canvasSize.width(), e.y * canvasSize.height()));
-            const Qt::MouseButton button = kButtons[e.a];
-            windowMouse(window, at, button, QEvent::MouseButtonPress);
-            windowMouse(window, at, button, QEvent::MouseButtonRelease);
-            windowMouse(window, at, button, QEvent::MouseButtonPress);
-            windowMouse(window, at, button, QEvent::MouseButtonRelease);
-            QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
-            break;
-        }
-        case Kind::CanvasHold: {
-            const QPoint at =
-                inWindow(canvas, QPointF(e.x * canvasSize.width(), e.y * canvasSize.height()));
-            const Qt::MouseButton button = kButtons[e.a];
-            windowMouse(window, at, button, QEvent::MouseButtonPress);
-            if (e.d == 0) {
-                form.resize(e.b, e.c);
-                QCoreApplication::processEvents();
-            } else if (e.d == 1) {
-                QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : &form;
-                QTest::keyClick(focus, Qt::Key_Tab);
-                focus = QApplication::focusWidget() ? QApplication::focusWidget() : &form;
-                QTest::keyClick(focus, Qt::Key_Space);
-            } else if (button != Qt::RightButton) {
-                windowMouse(window, at, Qt::RightButton, QEvent::MouseButtonPress);
-                windowMouse(window, at, Qt::RightButton, QEvent::MouseButtonRelease);
-            }
-            windowMouse(window, at, button, QEvent::MouseButtonRelease);
-            QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
-            break;
-        }
-        case Kind::ScrollSet:
-            form.HScroll1->setValue(e.a);
-            break;
-        case Kind::ScrollKey:
-            form.HScroll1->setFocus(Qt::TabFocusReason);
-            QTest::keyClick(form.HScroll1, kScrollKeys[e.a]);
-            break;
-        case Kind::ScrollClick: {
-            QScrollBar *s = form.HScroll1;
-            windowClick(window, inWindow(s, QPointF(e.x * s->width(), s->height() / 2.0)));
-            break;
-        }
-        case Kind::ScrollDrag: {
-            QScrollBar *s = form.HScroll1;
-            const QPoint from = inWindow(s, QPointF(e.x * s->width(), s->height() / 2.0));
-            const QPoint to = inWindow(s, QPointF(e.y * s->width(), s->height() / 2.0));
-            windowMouse(window, from, Qt::LeftButton, QEvent::MouseButtonPress);
-            windowMouse(window, to, Qt::LeftButton, QEvent::MouseMove);
-            windowMouse(window, to, Qt::LeftButton, QEvent::MouseButtonRelease);
-            QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
-            break;
-        }
-        case Kind::Wheel: {
-            const QWidget *s = form.HScroll1;
-            const QPoint at = e.x < 0 ? inWindow(s, QPointF(e.y * s->width(), s->height() / 2.0))
-                                      : QPoint(int(e.x * form.width()), int(e.y * form.height()));
-            // Given to the widget under the point; one that ignores it passes it on.
-            QWidget *target = form.childAt(at);
-            if (!target) target = &form;
-            const QPointF local = target->mapFrom(&form, QPointF(at));
-            const QPoint turn = e.b ? QPoint(e.a, 0) : QPoint(0, e.a);
-            QWheelEvent we(local, target->mapToGlobal(local), QPoint(), turn, Qt::NoButton,
-                           Qt::NoModifier, Qt::NoScrollPhase, false);
-            QSpontaneKeyEvent::setSpontaneous(&we);
-            QApplication::instance()->notify(target, &we);
-            break;
-        }
-        case Kind::KeyOnFocus: {
-            QWidget *target = QApplication::focusWidget();
-            if (!target) target = form.focusWidget();
-            if (!target) target = &form;
-            QTest::keyClick(target, kFocusKeys[e.a]);
-            break;
-        }
-        case Kind::Resize:
-            form.resize(e.a, e.b);
-            break;
-        case Kind::Trace:
-            break;  // above
-        case Kind::ArrayInput:
-            performArrayInput(form, e);
-            break;
-        case Kind::Task:
-            performTask(form, e);
-            break;
-        case Kind::CanvasKey: {
-            // Keys reach a widget of the active window only. A window shrunk to nothing loses
-            // that and, shown again, is not told it has it back: give it back first.
-            if (!form.isActiveWindow() && form.windowHandle()->isExposed())
-                QApplication::setActiveWindow(&form);
-            if (e.b) canvas->setFocus(Qt::TabFocusReason);
-            QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : &form;
-            const Qt::Key key = kCanvasKeys[e.a];
-            const Qt::KeyboardModifiers mods =
-                key == Qt::Key_C ? Qt::ControlModifier : Qt::NoModifier;
-            // QTest knows no Cyrillic keys: those go as the keyboard sends them.
-            auto send = [&](QWidget *to, QEvent::Type type) {
-                if (key < 0x400 || key > 0x4FF) {
-                    if (type == QEvent::KeyPress)
-                        QTest::keyPress(to, key, mods);
-                    else
-                        QTest::keyRelease(to, key, mods);
-                    return;
-                }
-                QKeyEvent ke(type, key, mods, QString(QChar(key).toLower()));
-                QSpontaneKeyEvent::setSpontaneous(&ke);
-                QApplication::sendEvent(to, &ke);
-            };
-            send(target, QEvent::KeyPress);
-            if (e.c) {
-                QWidget *now = QApplication::focusWidget() ? QApplication::focusWidget() : &form;
-                QTest::keyClick(now, Qt::Key_Right);
-            }
-            send(target, QEvent::KeyRelease);
-            break;
+            QTest::keyClick(target, kTraceKeys[e.action - TraceKeys]);
         }
     }
+    void operator()(const ClickControl &e) const {
+        QWidget *w = clickable(form, e.control);
+        const QPoint at = inWindow(w, QPointF(e.x * w->width(), e.y * w->height()));
+        if (e.twice) {
+            windowMouse(window, at, Qt::LeftButton, QEvent::MouseButtonPress);
+            windowMouse(window, at, Qt::LeftButton, QEvent::MouseButtonRelease);
+        }
+        windowClick(window, at);
+    }
+    void operator()(const WindowClick &e) const {
+        windowClick(window, QPoint(int(e.x * form.width()), int(e.y * form.height())));
+    }
+    void operator()(const CanvasPress &e) const {
+        const QPoint at = onCanvas(e.x, e.y);
+        windowMouse(window, at, kButtons[e.button], QEvent::MouseButtonPress,
+                    kModifiers[e.modifiers]);
+        windowMouse(window, releasePoint(form, e.release, at), kButtons[e.button],
+                    QEvent::MouseButtonRelease, kModifiers[e.modifiers]);
+        QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+    }
+    void operator()(const CanvasEdge &e) const {
+        QPointF world = edgeTarget(form, e.target) + QPointF(e.dx, e.dy);
+        // Kept on the canvas: the pupil cannot press beside it.
+        world.setX(std::clamp(world.x(), -100.0, 99.999));
+        world.setY(std::clamp(world.y(), -99.999, 100.0));
+        const QPointF local((world.x() + 100) / 200 * canvasSize.width(),
+                            (100 - world.y()) / 200 * canvasSize.height());
+        const Qt::MouseButton button = kButtons[e.button];
+        intendedWorld = world;
+        widgetMouse(canvas, local, button, QEvent::MouseButtonPress);
+        intendedWorld.reset();
+        const QPoint release = releasePoint(form, e.release, inWindow(canvas, local));
+        widgetMouse(canvas,
+                    e.release == SamePoint ? local : QPointF(canvas->mapFrom(&form, release)),
+                    button, QEvent::MouseButtonRelease);
+    }
+    void operator()(const CanvasDouble &e) const {
+        const QPoint at = onCanvas(e.x, e.y);
+        const Qt::MouseButton button = kButtons[e.button];
+        windowMouse(window, at, button, QEvent::MouseButtonPress);
+        windowMouse(window, at, button, QEvent::MouseButtonRelease);
+        windowMouse(window, at, button, QEvent::MouseButtonPress);
+        windowMouse(window, at, button, QEvent::MouseButtonRelease);
+        QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+    }
+    void operator()(const CanvasHold &e) const {
+        const QPoint at = onCanvas(e.x, e.y);
+        const Qt::MouseButton button = kButtons[e.button];
+        windowMouse(window, at, button, QEvent::MouseButtonPress);
+        if (e.during == CanvasHold::Resize) {
+            form.resize(e.width, e.height);
+            QCoreApplication::processEvents();
+        } else if (e.during == CanvasHold::TabAndSpace) {
+            QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : &form;
+            QTest::keyClick(focus, Qt::Key_Tab);
+            focus = QApplication::focusWidget() ? QApplication::focusWidget() : &form;
+            QTest::keyClick(focus, Qt::Key_Space);
+        } else if (button != Qt::RightButton) {
+            windowMouse(window, at, Qt::RightButton, QEvent::MouseButtonPress);
+            windowMouse(window, at, Qt::RightButton, QEvent::MouseButtonRelease);
+        }
+        windowMouse(window, at, button, QEvent::MouseButtonRelease);
+        QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+    }
+    void operator()(const ScrollSet &e) const { form.HScroll1->setValue(e.value); }
+    void operator()(const ScrollKey &e) const {
+        form.HScroll1->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(form.HScroll1, kScrollKeys[e.key]);
+    }
+    void operator()(const ScrollClick &e) const {
+        QScrollBar *s = form.HScroll1;
+        windowClick(window, inWindow(s, QPointF(e.at * s->width(), s->height() / 2.0)));
+    }
+    void operator()(const ScrollDrag &e) const {
+        QScrollBar *s = form.HScroll1;
+        const QPoint from = inWindow(s, QPointF(e.from * s->width(), s->height() / 2.0));
+        const QPoint to = inWindow(s, QPointF(e.to * s->width(), s->height() / 2.0));
+        windowMouse(window, from, Qt::LeftButton, QEvent::MouseButtonPress);
+        windowMouse(window, to, Qt::LeftButton, QEvent::MouseMove);
+        windowMouse(window, to, Qt::LeftButton, QEvent::MouseButtonRelease);
+        QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+    }
+    void operator()(const Wheel &e) const {
+        const QWidget *s = form.HScroll1;
+        const QPoint at = e.x < 0 ? inWindow(s, QPointF(e.y * s->width(), s->height() / 2.0))
+                                  : QPoint(int(e.x * form.width()), int(e.y * form.height()));
+        // Given to the widget under the point; one that ignores it passes it on.
+        QWidget *target = form.childAt(at);
+        if (!target) target = &form;
+        const QPointF local = target->mapFrom(&form, QPointF(at));
+        const QPoint turn = e.sideways ? QPoint(e.turn, 0) : QPoint(0, e.turn);
+        QWheelEvent we(local, target->mapToGlobal(local), QPoint(), turn, Qt::NoButton,
+                       Qt::NoModifier, Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&we);
+        QApplication::instance()->notify(target, &we);
+    }
+    void operator()(const KeyOnFocus &e) const {
+        QWidget *target = QApplication::focusWidget();
+        if (!target) target = form.focusWidget();
+        if (!target) target = &form;
+        QTest::keyClick(target, kFocusKeys[e.key]);
+    }
+    void operator()(const Resize &e) const { form.resize(e.width, e.height); }
+    void operator()(const ArrayInput &e) const { performArrayInput(form, e); }
+    void operator()(const ev::Task &e) const { performTask(form, e); }
+    void operator()(const CanvasKey &e) const {
+        // Keys reach a widget of the active window only. A window shrunk to nothing loses
+        // that and, shown again, is not told it has it back: give it back first.
+        if (!form.isActiveWindow() && form.windowHandle()->isExposed())
+            QApplication::setActiveWindow(&form);
+        if (e.focusFirst) canvas->setFocus(Qt::TabFocusReason);
+        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : &form;
+        const Qt::Key key = kCanvasKeys[e.key];
+        const Qt::KeyboardModifiers mods = key == Qt::Key_C ? Qt::ControlModifier : Qt::NoModifier;
+        // QTest knows no Cyrillic keys: those go as the keyboard sends them.
+        auto send = [&](QWidget *to, QEvent::Type type) {
+            if (key < 0x400 || key > 0x4FF) {
+                if (type == QEvent::KeyPress)
+                    QTest::keyPress(to, key, mods);
+                else
+                    QTest::keyRelease(to, key, mods);
+                return;
+            }
+            QKeyEvent ke(type, key, mods, QString(QChar(key).toLower()));
+            QSpontaneKeyEvent::setSpontaneous(&ke);
+            QApplication::sendEvent(to, &ke);
+        };
+        send(target, QEvent::KeyPress);
+        if (e.heldOverRight) {
+            QWidget *now = QApplication::focusWidget() ? QApplication::focusWidget() : &form;
+            QTest::keyClick(now, Qt::Key_Right);
+        }
+        send(target, QEvent::KeyRelease);
+    }
+};
+}  // namespace
+
+void perform(Form1 &form, const Event &e) {
+    std::visit(Perform{form}, e);
+    if (is<Trace>(e)) return;
     // The menu key and Shift+F10 open the window's menu from every control but the canvas;
     // the pupil who did not mean it closes it with Esc.
     if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget()))

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <variant>
 #include <vector>
 
 #include "arrays/Workbench.h"
@@ -27,45 +28,113 @@ const char *clickableName(int index);  // index from 0
 int clickableIndex(const char *name);  // -1 for a name that is not clickable
 QAbstractButton *clickable(Form1 &form, int index);
 
-enum class Kind : std::uint8_t {
-    ClickControl,  // a: the clickable control's index; c: 1 for a double click;
-                   // x, y: the point inside, as fractions
-    WindowClick,   // a left click anywhere in the window; x, y: fractions of its size
-    CanvasPress,   // a: mouse button, b: modifiers, c: where the release goes; x, y fractions
-    CanvasEdge,    // a: mouse button, b: target (bit 0 max, rest the occurrence), c: release;
-                   // x, y: world offsets from the target, pressed at exactly that point
-    CanvasDouble,  // a: mouse button; x, y fractions
-    CanvasHold,    // a press held on the canvas (a: button; x, y fractions) while d happens:
-                   // 0 a resize to b x c pixels, 1 Tab and Space, 2 a right press and
-                   // release; then the release at the press's place in the window
-    ScrollSet,     // a: the value given to setValue, -1..5
-    ScrollKey,     // a: index into the scroll bar's keys
-    ScrollClick,   // x: fraction along the scroll bar
-    ScrollDrag,    // a press at x, a move to y, the release there (fractions along the bar)
-    Wheel,         // a: wheel turn in eighths of a degree, b: 1 for a sideways wheel;
-                   // x, y: the point in the window, as fractions
-    KeyOnFocus,    // a: index into the keys sent to the focused widget
-    Resize,        // a, b: width and height in pixels
-    CanvasKey,     // a: index into the canvas's keys; b: 1 gives the canvas the focus first,
-                   // as Tab does; c: 1 holds the key down over a Right
-    Trace,         // a: index into the step player's actions (its buttons through the window,
-                   // its keys, its speed, a wait for its timer); nothing while it does not show
-    ArrayInput,    // the window's menu: a opens it (0 a right press at x, y; 1 a right press
-                   // on the bare surface; 2 the menu key, 3 Shift+F10 on the focus), b picks
-                   // (0, 1 the dialog of the line or grid, 2 copy, 3 Esc), c fills the dialog
-                   // (0 typed, 1 pasted, 2 spoilt, 3 as prefilled, 4 the copy pasted back),
-                   // d leaves it (0 OK, 1 Cancel, 2 Esc, 3 closed); s seeds the values
-    Task,          // the step player's task strip and the task codes (Task.cpp): a the action,
-                   // b a bad code's or a non-number's index, s a code
-};
+// What a pupil can do, one struct per kind of event. Points inside a widget or the window
+// are fractions of its size; buttons index the monkey's mouse buttons (0 left, 1 right,
+// 2 middle, 3 back, 4 forward); keys index the monkey's key tables of each kind.
+namespace ev {
+// Where the release of a canvas press goes.
+enum Release { SamePoint, ElsewhereOnCanvas, BesideCanvas, OutsideWindow, ReleaseKinds };
 
-struct Event {
-    Kind kind = Kind::ClickControl;
-    int a = 0, b = 0, c = 0;
+// A click (or a double click) on a clickable control, at a point inside it.
+struct ClickControl {
+    int control = 0;  // index among the clickable controls
+    bool twice = false;
     double x = 0, y = 0;
-    int d = 0;
-    unsigned s = 0;
 };
+// A left click anywhere in the window.
+struct WindowClick {
+    double x = 0, y = 0;
+};
+// A press on the canvas through the window, with modifiers, and its release.
+struct CanvasPress {
+    int button = 0;
+    int modifiers = 0;  // index: none, Shift, Control, Alt
+    int release = SamePoint;
+    double x = 0, y = 0;
+};
+// A press at exactly a world point near an extreme of the current array, given to the canvas
+// between whole pixels: on the quiz boxes' edges.
+struct CanvasEdge {
+    int button = 0;
+    int target = 0;  // bit 0: the maximum (else the minimum); the rest: which occurrence
+    int release = SamePoint;
+    double dx = 0, dy = 0;  // world units from the target
+};
+struct CanvasDouble {
+    int button = 0;
+    double x = 0, y = 0;
+};
+// A press held on the canvas while something else happens, then its release there.
+struct CanvasHold {
+    enum During { Resize, TabAndSpace, RightClick };
+    int button = 0;
+    double x = 0, y = 0;
+    int during = Resize;
+    int width = 0, height = 0;  // of the resize, in pixels
+};
+struct ScrollSet {
+    int value = 0;  // given to setValue, -1..5
+};
+struct ScrollKey {
+    int key = 0;
+};
+struct ScrollClick {
+    double at = 0;  // along the scroll bar
+};
+struct ScrollDrag {
+    double from = 0, to = 0;  // along the scroll bar
+};
+struct Wheel {
+    int turn = 0;  // eighths of a degree
+    bool sideways = false;
+    double x = 0, y = 0;  // in the window; x < 0: over the scroll bar, y along it
+};
+struct KeyOnFocus {
+    int key = 0;
+};
+struct Resize {
+    int width = 0, height = 0;  // pixels
+};
+struct CanvasKey {
+    int key = 0;
+    bool focusFirst = false;     // the canvas given the focus first, as Tab does
+    bool heldOverRight = false;  // the key held down over a Right
+};
+// One of the step player's actions (its buttons through the window, its keys, its speed, a
+// wait for its timer); nothing while it does not show.
+struct Trace {
+    int action = 0;
+};
+// The window's menu and the input dialog.
+struct ArrayInput {
+    enum Open { PressAt, PressOnBareSurface, MenuKey, ShiftF10 };
+    enum Pick { EnterLine, EnterGrid, Copy, Escape };
+    enum Fill { Typed, Pasted, Spoilt, AsPrefilled, CopyPastedBack };
+    enum Leave { Ok, Cancel, Esc, Closed };
+    int open = PressAt;
+    int pick = EnterLine;
+    int fill = Typed;
+    int leave = Ok;
+    unsigned seed = 0;    // of the values typed or pasted
+    double x = 0, y = 0;  // of a right press in the window
+};
+// The step player's task strip and the class's task codes (Task.cpp).
+struct Task {
+    int action = 0;     // Task.cpp's actions: open, answers, «Показать», codes, ...
+    int bad = 0;        // which bad code or which text that is no number
+    unsigned code = 0;  // a code, and what a wrong answer adds to the right one
+};
+}  // namespace ev
+
+using Event = std::variant<ev::ClickControl, ev::WindowClick, ev::CanvasPress, ev::CanvasEdge,
+                           ev::CanvasDouble, ev::CanvasHold, ev::ScrollSet, ev::ScrollKey,
+                           ev::ScrollClick, ev::ScrollDrag, ev::Wheel, ev::KeyOnFocus, ev::Resize,
+                           ev::CanvasKey, ev::Trace, ev::ArrayInput, ev::Task>;
+
+template <class Kind>
+bool is(const Event &e) {
+    return std::holds_alternative<Kind>(e);
+}
 
 // One pseudo-random event; the same generator state gives the same event.
 Event randomEvent(std::mt19937_64 &gen);
@@ -76,9 +145,7 @@ QString describe(const Event &e);
 // take (the window's input queue, or the widget for presses between whole pixels).
 void perform(Form1 &form, const Event &e);
 // The menu and dialog part of perform (ArrayInput.cpp).
-void performArrayInput(Form1 &form, const Event &e);
-// The menu and dialog part of perform (ArrayInput.cpp).
-void performArrayInput(Form1 &form, const Event &e);
+void performArrayInput(Form1 &form, const ev::ArrayInput &e);
 
 struct Failure {
     int index = -1;  // the event after which the check failed
@@ -100,6 +167,8 @@ public:
     std::optional<Failure> afterEvent();
     // The whole-window invariants alone, on the window as it stands.
     std::optional<Failure> checkState();
+    // The screen against a fresh drawing of the whole window (tests/support/Witness.h).
+    std::optional<Failure> checkScreen();
     // What the events reached so far: handler runs, presses and verdicts.
     QString summary() const;
     // How often the click handler of the clickable control of that index ran.
@@ -120,14 +189,17 @@ std::optional<Failure> run(const std::vector<Event> &events, std::uint64_t progr
 
 // Removes chunks (halves, quarters, ... single events) from a failing list as long as
 // `failsAt` still reports a failure; `failsAt` returns the failing index or -1, and the list
-// is cut after it. Stops after `budget` tries.
+// is cut after it. Stops after `budget` tries or once `outOfTime` says so, with the shortest
+// failing list found so far.
 template <class T>
 std::vector<T> shrink(std::vector<T> list,
-                      const std::function<int(const std::vector<T> &)> &failsAt, int budget) {
+                      const std::function<int(const std::vector<T> &)> &failsAt, int budget,
+                      const std::function<bool()> &outOfTime = {}) {
+    auto goOn = [&] { return budget > 0 && !(outOfTime && outOfTime()); };
     std::size_t chunk = std::max<std::size_t>(1, list.size() / 2);
-    while (budget > 0 && list.size() > 1) {
+    while (goOn() && list.size() > 1) {
         bool removed = false;
-        for (std::size_t start = 0; start < list.size() && budget > 0;) {
+        for (std::size_t start = 0; start < list.size() && goOn();) {
             const std::size_t end = std::min(list.size(), start + chunk);
             std::vector<T> candidate(list.begin(), list.begin() + static_cast<long>(start));
             candidate.insert(candidate.end(), list.begin() + static_cast<long>(end), list.end());

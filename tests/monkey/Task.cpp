@@ -108,26 +108,30 @@ std::optional<int> oracle(Form1 &form) {
 
 }  // namespace
 
-void randomTask(std::mt19937_64 &gen, Event &e) {
-    e.kind = Kind::Task;
+ev::Task randomTask(std::mt19937_64 &gen) {
+    ev::Task e;
     // Mostly the strip's own buttons; a code now and then.
     const int weights[] = {3, 4, 3, 2, 3, 4, 1, 1};
-    e.a = std::discrete_distribution<int>(std::begin(weights), std::end(weights))(gen);
-    e.b = int(gen() % (e.a == BadCode ? std::size(kBadCodes) : std::size(kJunk)));
-    e.s = unsigned(gen() % 99999 + 1);
+    e.action = std::discrete_distribution<int>(std::begin(weights), std::end(weights))(gen);
+    e.bad = int(gen() % (e.action == BadCode ? std::size(kBadCodes) : std::size(kJunk)));
+    e.code = unsigned(gen() % 99999 + 1);
+    return e;
 }
 
-QString describeTask(const Event &e) {
-    QString said = QStringLiteral("task strip: %1").arg(QString::fromUtf8(kActionNames[e.a]));
-    if (e.a == GoodCode) said += QStringLiteral(" %1").arg(e.s);
-    if (e.a == BadCode) said += QStringLiteral(" «%1»").arg(QLatin1String(kBadCodes[e.b]));
-    if (e.a == Junk) said += QStringLiteral(" «%1»").arg(QLatin1String(kJunk[e.b]));
+QString describeTask(const ev::Task &e) {
+    QString said = QStringLiteral("task strip: %1").arg(QString::fromUtf8(kActionNames[e.action]));
+    if (e.action == GoodCode) said += QStringLiteral(" %1").arg(e.code);
+    if (e.action == BadCode) said += QStringLiteral(" «%1»").arg(QLatin1String(kBadCodes[e.bad]));
+    if (e.action == Junk) said += QStringLiteral(" «%1»").arg(QLatin1String(kJunk[e.bad]));
     return said;
 }
 
-bool installsCode(const Event &e) { return e.kind == Kind::Task && e.a == GoodCode; }
+bool installsCode(const Event &e) {
+    const auto *task = std::get_if<ev::Task>(&e);
+    return task && task->action == GoodCode;
+}
 
-void performTask(Form1 &form, const Event &e) {
+void performTask(Form1 &form, const ev::Task &e) {
     // A question the strip asks again of a changed array comes first.
     QCoreApplication::processEvents();
     TracePlayer *p = form.tracePlayer;
@@ -137,13 +141,13 @@ void performTask(Form1 &form, const Event &e) {
         modelResolved = false;
     }
     Intent in;
-    in.action = Action(e.a);
+    in.action = Action(e.action);
     if (in.action == GoodCode || in.action == BadCode) {
-        in.code = in.action == GoodCode ? int(e.s) : 0;
+        in.code = in.action == GoodCode ? int(e.code) : 0;
         if (p) in.asked = p->tasksAsked(), in.solved = p->tasksSolved(), in.shown = p->tasksShown();
         intent = in;
         enterCode(form,
-                  in.action == GoodCode ? QString::number(e.s) : QLatin1String(kBadCodes[e.b]),
+                  in.action == GoodCode ? QString::number(e.code) : QLatin1String(kBadCodes[e.bad]),
                   in.action == GoodCode);
         return;
     }
@@ -168,10 +172,10 @@ void performTask(Form1 &form, const Event &e) {
             answerWith(form, QString::number(p->taskAnswer()), true);
             break;
         case Wrong:
-            answerWith(form, QString::number(p->taskAnswer() + 1 + int(e.s % 50)), false);
+            answerWith(form, QString::number(p->taskAnswer() + 1 + int(e.code % 50)), false);
             break;
         case Junk:
-            answerWith(form, QLatin1String(kJunk[e.b]), false);
+            answerWith(form, QLatin1String(kJunk[e.bad]), false);
             break;
         case Show:
             QTest::mouseClick(stripPart<QPushButton>(form, "TaskShow"), Qt::LeftButton);

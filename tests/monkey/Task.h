@@ -12,10 +12,10 @@
 
 namespace monkey {
 
-// Draws a Kind::Task event: a the action, s a code (good or not).
-void randomTask(std::mt19937_64 &gen, Event &e);
-QString describeTask(const Event &e);
-void performTask(Form1 &form, const Event &e);
+// Draws a task event: its action, a code (good or not), a bad text.
+ev::Task randomTask(std::mt19937_64 &gen);
+QString describeTask(const ev::Task &e);
+void performTask(Form1 &form, const ev::Task &e);
 // Whether the event installs a code's array; every other task event leaves the window's own
 // state as it was.
 bool installsCode(const Event &e);

@@ -17,6 +17,7 @@
 #include "form/Form1.h"
 #include "form/Texts.h"
 #include "support/TestSupport.h"
+#include "support/Witness.h"
 
 using testsupport::text;
 
@@ -42,6 +43,14 @@ bool showActive(Form1 &form) {
 }
 
 void pressKey(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+
+// The screen shows what a fresh drawing of the window does: the cursor or the frame left no
+// pixels behind where it was.
+#define VERIFY_SCREEN(form, what)                                                              \
+    do {                                                                                       \
+        const QString stale_ = testsupport::screenFault(form);                                 \
+        QVERIFY2(stale_.isEmpty(), qPrintable(QString(what) + QStringLiteral(": ") + stale_)); \
+    } while (false)
 
 // What the pupil sees of the canvas, its overlays included, and the picture it holds.
 QImage shown(Canvas *c) { return c->grab().toImage().convertToFormat(QImage::Format_RGB32); }
@@ -308,6 +317,7 @@ private slots:
             QVERIFY2(byKey == byMouse, qPrintable(row));
             // The cursor stays where it was through the redraw after the answer.
             if (place) QCOMPARE(keys.Picture1->cursorPosition(), place);
+            VERIFY_SCREEN(keys, row);
         }
     }
 
@@ -340,6 +350,7 @@ private slots:
         for (int n = 0; n < keys.size(); ++n) {
             pressKey(Qt::Key(keys[n]));
             QCOMPARE(form.Picture1->cursorPosition(), places[n]);
+            VERIFY_SCREEN(form, QStringLiteral("key %1").arg(n + 1));
             // What a screen reader is told, in the canvas's description.
             const int p = places[n];
             const int value = p == 4 ? 90 : p == 6 ? -90 : p % 7;
@@ -354,6 +365,9 @@ private slots:
             QCOMPARE(accessibleOf(form.Picture1)->text(QAccessible::Description), said);
         }
         QCOMPARE(form.Picture1->property("cursorPosition").toInt(), places.last());
+        pressKey(Qt::Key_Tab);  // the cursor and the frame go with the focus
+        QCOMPARE(form.Picture1->cursorPosition(), 0);
+        VERIFY_SCREEN(form, "the focus moved on");
     }
 
     // The cursor and the focus frame lie over the picture, never in it: hiding them leaves
@@ -374,12 +388,15 @@ private slots:
         QCOMPARE(shown(c), picture);  // at rest nothing lies over it
         tabToCanvas(form);
         QVERIFY(c->focusFrameShown());
+        VERIFY_SCREEN(form, "the frame shown");
         const QImage framed = shown(c);
         QVERIFY(framed != picture);
         QCOMPARE(held(c), picture);
         pressKey(Qt::Key_Right);
+        VERIFY_SCREEN(form, "the cursor shown");
         pressKey(Qt::Key_Right);
         QCOMPARE(c->cursorPosition(), 2);
+        VERIFY_SCREEN(form, "the cursor moved");
         const QImage withCursor = shown(c);
         QCOMPARE(held(c), picture);
         // The cursor: black around the point, white just outside the black, the point itself
@@ -399,6 +416,7 @@ private slots:
         QCOMPARE(c->cursorPosition(), 0);
         QVERIFY(!c->focusFrameShown());
         QCOMPARE(shown(c), held(c));
+        VERIFY_SCREEN(form, "the cursor and the frame hidden");
         if (away == "tab") QCOMPARE(shown(c), picture);
         QCOMPARE(accessibleOf(c)->text(QAccessible::Description), text(Text::PlotLine));
     }

@@ -17,6 +17,7 @@
 #include "pictures/HelpPicture.h"
 #include "plot/Plot.h"
 #include "support/TestSupport.h"
+#include "support/Witness.h"
 #include "trace/LineBand.h"
 #include "trace/Listings.h"
 #include "trace/TracePlayer.h"
@@ -100,15 +101,6 @@ void compare(const Kept &a, const Kept &b, bool onScreen, bool sameWindow = true
     }
 }
 
-// What the window shows: its backing store as the repaints left it, not a fresh rendering.
-QImage onScreen(QWidget &window) {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-    QPaintDevice *device = window.backingStore() ? window.backingStore()->paintDevice() : nullptr;
-    if (!device || device->devType() != QInternal::Image) return QImage();
-    return static_cast<QImage *>(device)->copy();
-}
-
 }  // namespace
 
 class tst_traceplayer : public QObject {
@@ -133,6 +125,8 @@ private slots:
     void screenReadersHearEachStep();
     void stepsShowWhatAFullRepaintShows_data();
     void stepsShowWhatAFullRepaintShows();
+    void theScreenShowsEveryMove_data();
+    void theScreenShowsEveryMove();
     void narrationShowsAllItsText();
 };
 
@@ -616,6 +610,8 @@ void tst_traceplayer::endingLosesNothing() {
     compare(before, running, false);
     QVERIFY(running.shown != before.shown);    // the trace shows over the canvas
     QVERIFY(running.image3 != before.image3);  // and on the listing
+    QString stale = screenFault(form);
+    QVERIFY2(stale.isEmpty(), qPrintable(QStringLiteral("while it runs: ") + stale));
 
     auto act = [&](Form1 &f, bool withPlayer) -> void {
         if (ender == QLatin1String("Esc")) {
@@ -648,6 +644,9 @@ void tst_traceplayer::endingLosesNothing() {
     QCOMPARE(p->listing(), 0);
     QApplication::processEvents();
     compare(Kept(form), Kept(twin), true, false);
+    // The screen too shows nothing of the overlays where they stood.
+    stale = screenFault(form);
+    QVERIFY2(stale.isEmpty(), qPrintable(QStringLiteral("once ended: ") + stale));
     if (ender == QLatin1String("Esc") || ender.startsWith(QLatin1String("canvas"))) {
         compare(before, Kept(form), true);
         for (int n = 0; n < 5; ++n) QCOMPARE(form.rng.next(), rng.next());
@@ -742,11 +741,79 @@ void tst_traceplayer::stepsShowWhatAFullRepaintShows() {
         const QImage full = onScreen(form);
         band->setPlain(false);
         QVERIFY2(!shown.isNull() && shown == full, name);
+        const QString stale = screenFault(form);
+        QVERIFY2(stale.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(name, stale)));
         QVERIFY2(onScreen(form) == full, name);  // the band drawn whole from its copies
         QVERIFY2(p->step() == step || shown != previous, name);  // the move showed something
         previous = shown;
     }
     QVERIFY(p->listing() == listing);
+}
+
+void tst_traceplayer::theScreenShowsEveryMove_data() {
+    QTest::addColumn<bool>("grid");
+    QTest::addColumn<int>("listing");
+    QTest::newRow("min, line") << false << 1;
+    QTest::newRow("max, grid") << true << 2;
+    QTest::newRow("up, line") << false << 3;
+    QTest::newRow("up, grid") << true << 3;
+    QTest::newRow("down, grid") << true << 4;
+}
+
+// Whatever the pupil does with the player, the screen shows what a fresh drawing of the
+// whole window shows: no step leaves a mark, a dot or a band behind where it stood.
+void tst_traceplayer::theScreenShowsEveryMove() {
+    QFETCH(bool, grid);
+    QFETCH(int, listing);
+    Form1 form;
+    QVERIFY(showAndWait(form));
+    knownGenerator(form, 5);
+    if (grid)
+        form.on_Command6_clicked();
+    else
+        form.on_Command1_clicked();
+    form.HScroll1->setValue(listing);
+    TracePlayer *p = playerOf(form);
+    // Single steps, where a sort exchanges its pairs and the marks move one place on; then
+    // every other way to move, each checked once it is done.
+    std::vector<std::pair<QString, std::function<void()>>> moves{{"at rest", [] {}}};
+    for (int n = 1; n <= 30; ++n)
+        moves.emplace_back(QStringLiteral("step %1").arg(n), [&] { click(form, "TraceStep"); });
+    const std::pair<const char *, std::function<void()>> others[] = {
+        {"Right", [&] { key(form, Qt::Key_Right); }},
+        {"Right again", [&] { key(form, Qt::Key_Right); }},
+        {"Left", [&] { key(form, Qt::Key_Left); }},
+        {"to the end of the pass", [&] { click(form, "TracePass"); }},
+        {"on from there", [&] { click(form, "TraceStep"); }},
+        {"back", [&] { click(form, "TraceBack"); }},
+        {"to the end", [&] { click(form, "TraceLast"); }},
+        {"back from the end", [&] { key(form, Qt::Key_Left); }},
+        {"Home", [&] { key(form, Qt::Key_Home); }},
+        {"End", [&] { key(form, Qt::Key_End); }},
+        {"to the start", [&] { click(form, "TraceFirst"); }},
+        // Checked once paused: a step the timer makes while the screen is read would be
+        // drawn afresh but not yet shown.
+        {"played a while and paused",
+         [&] {
+             p->findChild<QSlider *>(QStringLiteral("TraceSpeed"))->setValue(50);
+             click(form, "TracePlay");
+             QTRY_VERIFY(p->step() > 6);
+             click(form, "TracePlay");
+         }},
+        {"a larger window", [&] { form.resize(form.size() + QSize(300, 200)); }},
+        {"a step after it", [&] { click(form, "TraceStep"); }},
+        {"back after it", [&] { key(form, Qt::Key_Left); }},
+        {"ended with Esc", [&] { key(form, Qt::Key_Escape); }},
+    };
+    for (const auto &[name, move] : others) moves.emplace_back(QString::fromLatin1(name), move);
+    for (const auto &[name, move] : moves) {
+        move();
+        const QString stale = screenFault(form);
+        QVERIFY2(
+            stale.isEmpty(),
+            qPrintable(QStringLiteral("%1, at step %2: %3").arg(name).arg(p->step()).arg(stale)));
+    }
+    QCOMPARE(p->listing(), 0);
 }
 
 // The narration's label is only as tall as its text, so that a new text repaints little:

@@ -109,8 +109,16 @@ void CanvasOverlay::refresh() {
     if (!isVisible()) {
         show();
     } else if (now != cursorDrawn_) {
-        update(cursorDrawn_);
-        update(now);
+        // At a part-pixel ratio Qt rounds each rectangle of a region to device pixels on its
+        // own, and two that meet inside a device pixel leave that row unpainted: there the
+        // old and the new place repaint as one rectangle.
+        const qreal dpr = devicePixelRatioF();
+        if (dpr != std::floor(dpr)) {
+            update(cursorDrawn_ | now);
+        } else {
+            update(cursorDrawn_);
+            update(now);
+        }
     }
     cursorDrawn_ = now;
 }
