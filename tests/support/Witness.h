@@ -24,10 +24,13 @@
 
 namespace testsupport {
 
-// Paints the updates asked for so far.
+// Paints the updates asked for so far, and those that work the event loop had left to do
+// (a zero timer's) asks for in turn: what the screen shows a moment later.
 inline void flushUpdates() {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
+    for (int round = 0; round < 3; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
 }
 
 // The window as the screen shows it, after the updates asked for so far (or, with `flush`

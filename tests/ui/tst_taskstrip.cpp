@@ -18,6 +18,7 @@
 #include "input/TaskCodeDialog.h"
 #include "pictures/HelpPicture.h"
 #include "support/TestSupport.h"
+#include "support/Witness.h"
 #include "trace/Listings.h"
 #include "trace/Tasks.h"
 #include "trace/TracePlayer.h"
@@ -89,6 +90,7 @@ private slots:
     void showMovesThePlayerToTheDecidingStep();
     void countsSolvedAskedAndShown();
     void aChangedListingShowsItsPicture();
+    void theChangedPictureShowsUnderATrace();
     void aNewArrayAsksAgain();
     void codeRoundTrip();
     void pastesWithoutTextInsertNothing();
@@ -316,6 +318,35 @@ void tst_taskstrip::aChangedListingShowsItsPicture() {
     QCOMPARE(p->comparisons(), p->taskAnswer());
     QVERIFY(askUntil(form, QStringLiteral("totalSwaps")));
     QVERIFY(!image->findChild<QLabel *>(QStringLiteral("TaskChangedPicture")));
+}
+
+// The changed picture stays on the screen as drawn while the listing's trace runs over it
+// and after a key on the canvas ends the trace.
+void tst_taskstrip::theChangedPictureShowsUnderATrace() {
+    Form1 form;
+    QVERIFY(showAndWait(form));
+    QApplication::setActiveWindow(&form);
+    typeArray(form, kTyped);
+    form.HScroll1->setValue(3);
+    clickStrip(form, "TraceTask");
+    QVERIFY(askUntil(form, QStringLiteral("comparisons"), true));
+    TracePlayer *p = playerOf(form);
+    auto check = [&](const char *when) {
+        const std::optional<testsupport::StaleScreen> stale = testsupport::staleScreen(form);
+        QVERIFY2(!stale, qPrintable(QString::fromLatin1(when) + QStringLiteral(": ") +
+                                    (stale ? stale->describe() : QString())));
+    };
+    check("asked");
+    for (int n = 0; n < 6; ++n) p->forward();
+    check("stepping");
+    clickStrip(form, "TaskShow");
+    check("shown");
+    form.Picture1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form.Picture1, Qt::Key_End);
+    QCOMPARE(p->listing(), 0);
+    check("ended by a key");
+    clickStrip(form, "TaskNext");
+    check("the next question");
 }
 
 // The question is about the current array: after a sort the strip asks of the sorted one.

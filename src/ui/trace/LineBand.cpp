@@ -60,14 +60,17 @@ bool LineBand::copied() {
 }
 
 std::optional<LineBand::Copied> LineBand::copyable() const {
-    if (listing_ < 1 || index_ < 0 || !isVisible() || !parentWidget()) return std::nullopt;
+    if (listing_ < 1 || index_ < 0 || !isVisible() || !parentWidget() || size().isEmpty())
+        return std::nullopt;
     const qreal dpr = devicePixelRatioF();
     // A picture of its own is drawn for the band, at any ratio, plain or not.
     if (ownPicture()) return Copied{size(), dpr, QImage::Format_ARGB32_Premultiplied};
     if (plain_) return std::nullopt;
     QBackingStore *store = window()->backingStore();
     QPaintDevice *device = store ? store->paintDevice() : nullptr;
-    if (dpr != std::round(dpr) || !device || device->devType() != QInternal::Image)
+    // A window shrunk to nothing has a backing image of no format: nothing to copy into.
+    if (dpr != std::round(dpr) || !device || device->devType() != QInternal::Image ||
+        static_cast<QImage *>(device)->isNull())
         return std::nullopt;
     // What is stacked over the band paints over it as ever; a sibling beneath it would be
     // missing from the copy.
