@@ -260,6 +260,7 @@ void Form1::connectEvents() {
         auto run = [this, &d] {
             if (d.endsTrace) endTrace();
             (this->*d.handler)();
+            if (d.endsTrace && tracePlayer) tracePlayer->followArray();
         };
         QWidget *control = controlOf(*this, d);
         switch (d.kind) {

@@ -429,9 +429,12 @@ void TracePlayer::end() {
     timer_.stop();
     play_->setText(text(Text::TracePlay));
     playback_.end();
-    // The handler that ends a trace may change the array: once it has, a question of the old
-    // one goes.
-    if (taskStrip_->isVisibleTo(this)) QTimer::singleShot(0, taskStrip_, &TaskStrip::follow);
+}
+
+// A handler of the window has run (the array may have changed): a question of the old array
+// goes, and the open strip asks of the new one.
+void TracePlayer::followArray() {
+    if (taskStrip_->isVisibleTo(this)) taskStrip_->follow();
 }
 
 void TracePlayer::toggleTask() {

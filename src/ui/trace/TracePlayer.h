@@ -106,6 +106,8 @@ public:
     void followListing();
     // The window changed size: the panel and its overlays follow the pictures they lie on.
     void followWindow();
+    // A handler of the window has run: the task strip follows the array it left.
+    void followArray();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -62,7 +62,11 @@ QRect TraceView::footprint(const trace::Scene &scene, int p, double v) const {
     QRectF r(centre - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach));
     r |= letterBox(scene, centre, true);
     r |= letterBox(scene, centre, false);
-    return r.toAlignedRect().adjusted(-2, -2, 2, 2);
+    // At a part-pixel ratio Qt rounds each rectangle of an update to device pixels on its
+    // own: a pixel more each way, so that two places meeting inside a device pixel leave no
+    // row of it out.
+    const int more = devicePixelRatioF() == std::round(devicePixelRatioF()) ? 2 : 3;
+    return r.toAlignedRect().adjusted(-more, -more, more, more);
 }
 
 void TraceView::showScene(const trace::Scene &next) {
