@@ -161,6 +161,20 @@ void performTask(Form1 &form, const ev::Task &e) {
     auto *strip = stripPart<QWidget>(form, "TaskStrip");
     in.open = stripOpen(form) && !p->taskKind().isEmpty() && !strip->size().isEmpty();
     if (stripOpen(form) && !in.open && in.action != Toggle) return;
+    // Nor does a button of it squeezed to nothing, or the answer's field.
+    auto reachable = [&](const char *name) {
+        const QWidget *w = stripPart<QWidget>(form, name);
+        return w && w->isVisible() && !w->size().isEmpty();
+    };
+    const char *needs = in.action == Wrong || in.action == Junk ? "TaskCheck"
+                        : in.action == Show                     ? "TaskShow"
+                        : in.action == Next                     ? "TaskNext"
+                                                                : nullptr;
+    if (in.open && in.action != Toggle &&
+        ((needs && !reachable(needs)) ||
+         ((in.action == Right || in.action == Wrong || in.action == Junk) &&
+          !reachable("TaskAnswer"))))
+        return;
     in.resolved = modelResolved;
     in.asked = p->tasksAsked(), in.solved = p->tasksSolved(), in.shown = p->tasksShown();
     intent = in;

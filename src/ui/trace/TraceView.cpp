@@ -62,11 +62,7 @@ QRect TraceView::footprint(const trace::Scene &scene, int p, double v) const {
     QRectF r(centre - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach));
     r |= letterBox(scene, centre, true);
     r |= letterBox(scene, centre, false);
-    // At a part-pixel ratio Qt rounds each rectangle of an update to device pixels on its
-    // own: a pixel more each way, so that two places meeting inside a device pixel leave no
-    // row of it out.
-    const int more = devicePixelRatioF() == std::round(devicePixelRatioF()) ? 2 : 3;
-    return r.toAlignedRect().adjusted(-more, -more, more, more);
+    return r.toAlignedRect().adjusted(-2, -2, 2, 2);
 }
 
 void TraceView::showScene(const trace::Scene &next) {
@@ -147,7 +143,9 @@ void TraceView::paintEvent(QPaintEvent *event) {
     }
 
     const double r = radius(scene);
-    const QRectF reach = QRectF(area).adjusted(-r - 1, -r - 1, r + 1, r + 1);
+    // Every dot whose copy may touch the area: a copy lands up to half a device pixel off its
+    // centre and reaches a pixel past its radius.
+    const QRectF reach = QRectF(area).adjusted(-r - 3, -r - 3, r + 3, r + 3);
     // The dots are one drawn dot copied to whole device pixels: a step that repaints much
     // (a jump) then costs little more than the paper.
     const qreal dpr = devicePixelRatioF();
