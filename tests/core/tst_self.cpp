@@ -296,9 +296,9 @@ void tst_self::namingNeedsTwoErrorsAllFollowingTheRule() {
 void tst_self::scoreLineAndSummary() {
     SelfScore score(4);
     for (int n = 0; n < 12; ++n) score.answer(sortDecision(4, 1, 5), true);
-    QCOMPARE(score.summary(),
-             QStringLiteral("Программа закончена. Всего решений 12: верно 12, ошибок 0, "
-                            "подсказано 0. Все ответы верные!"));
+    QCOMPARE(score.summary(), QStringLiteral("Программа закончена. Всего решений 12: верно 12, "
+                                             "ошибок 0, подсказано 0."));
+    QCOMPARE(score.remark(), QStringLiteral("Все ответы верные!"));
     score.answer(sortDecision(4, 3, 3), false);
     score.answer(sortDecision(4, -2, -2), false);
     QCOMPARE(score.line(), QStringLiteral("Ответов 14: верно 12, ошибок 2, подсказано 0"));
@@ -306,8 +306,8 @@ void tst_self::scoreLineAndSummary() {
     QCOMPARE(score.line(), QStringLiteral("Ответов 14: верно 12, ошибок 2, подсказано 1"));
     QCOMPARE(score.asked(), 14);
     QCOMPARE(score.summary(), QStringLiteral("Программа закончена. Всего решений 15: верно 12, "
-                                             "ошибок 2, подсказано 1. ") +
-                                  score.diagnosis() + QLatin1Char('.'));
+                                             "ошибок 2, подсказано 1."));
+    QCOMPARE(score.remark(), score.diagnosis() + QLatin1Char('.'));
     QCOMPARE(score.diagnosis(), QStringLiteral("Похоже, вы меняете только при <, а в программе <=: "
                                                "равные соседи тоже меняются местами"));
 }

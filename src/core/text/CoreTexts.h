@@ -75,8 +75,9 @@ inline constexpr char SelfSearchWhyYes[] = "%1 %2 %3 — верно, значи�
 inline constexpr char SelfSearchWhyNo[] = "%1 %2 %3 — неверно, значит не берём";
 inline constexpr char SelfSearchWhyEqual[] = "%1 %2 %3 — верно: при %2 равные тоже берём";
 inline constexpr char SelfScore[] = "Ответов %1: верно %2, ошибок %3, подсказано %4";
-inline constexpr char SelfSummary[] =
-    "Программа закончена. Всего решений %1: верно %2, ошибок %3, подсказано %4.";
+inline constexpr char SelfSummary[] = "Всего решений %1: верно %2, ошибок %3, подсказано %4.";
+inline constexpr char SelfEnded[] = "Программа закончена.";
+inline constexpr char SelfLeft[] = "Вы вышли из режима «Сам».";
 inline constexpr char SelfAllRight[] = "Все ответы верные!";
 inline constexpr char SelfRuleSortStrict[] =
     "Похоже, вы меняете только при %1, а в программе %2: равные соседи тоже меняются местами";

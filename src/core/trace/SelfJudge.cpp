@@ -167,16 +167,16 @@ QString SelfScore::line() const {
                                   QString::number(wrong_), QString::number(shown_)});
 }
 
-QString SelfScore::summary() const {
-    QString said =
-        fill(Text::SelfSummary, {QString::number(asked() + shown_), QString::number(right_),
-                                 QString::number(wrong_), QString::number(shown_)});
+QString SelfScore::summary(bool ended) const {
+    return text(ended ? Text::SelfEnded : Text::SelfLeft) + QLatin1Char(' ') +
+           fill(Text::SelfSummary, {QString::number(asked() + shown_), QString::number(right_),
+                                    QString::number(wrong_), QString::number(shown_)});
+}
+
+QString SelfScore::remark() const {
     const QString rule = diagnosis();
-    if (!rule.isEmpty())
-        said += QLatin1Char(' ') + rule + QLatin1Char('.');
-    else if (asked() && !wrong_ && !shown_)
-        said += QLatin1Char(' ') + text(Text::SelfAllRight);
-    return said;
+    if (!rule.isEmpty()) return rule + QLatin1Char('.');
+    return asked() && !wrong_ && !shown_ ? text(Text::SelfAllRight) : QString();
 }
 
 }  // namespace trace

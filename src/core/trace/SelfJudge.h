@@ -74,8 +74,10 @@ public:
 
     // «Ответов 14: верно 12, ошибок 2, подсказано 0»
     QString line() const;
-    // The whole run, said at its end.
-    QString summary() const;
+    // The whole run, said at the trace's end or where the pupil leaves it: its counts, and then the
+    // named rule's sentence, or praise where every decision was answered right, or nothing.
+    QString summary(bool ended = true) const;
+    QString remark() const;
 
 private:
     struct Answered {

@@ -13,38 +13,15 @@
 #include "text/Utf8.h"
 #include "trace/LineBand.h"
 #include "trace/Narration.h"
+#include "trace/PanelButton.h"
 #include "trace/Scene.h"
+#include "trace/SelfPanel.h"
 #include "trace/TraceView.h"
 
 namespace {
 constexpr int kGap = 4;                   // between the picture and the panel, logical pixels
 constexpr int kMargin = 2, kSpacing = 2;  // around and between the panel's controls
 constexpr double kFontPoints = 9;         // the panel's type, smaller than the window's
-
-// A button of the panel: Space and Enter press it; the arrows, which would move the focus
-// between buttons, go on to the panel as its step keys.
-class PanelButton : public QPushButton {
-public:
-    using QPushButton::QPushButton;
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override {
-        switch (event->key()) {
-            case Qt::Key_Return:
-            case Qt::Key_Enter:
-                if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) break;
-                animateClick();
-                return;
-            case Qt::Key_Left:
-            case Qt::Key_Right:
-            case Qt::Key_Up:
-            case Qt::Key_Down:
-                event->ignore();
-                return;
-        }
-        QPushButton::keyPressEvent(event);
-    }
-};
 
 // The counts and the variables change at every step with the narration: a screen reader
 // hears the narration, and reads these when the pupil goes to them. Their widgets' names are
@@ -118,6 +95,9 @@ TracePlayer::TracePlayer(Form1 *form) : QWidget(form), form_(form) {
     speed_->setPageStep(3);
     speed_->setFocusPolicy(Qt::StrongFocus);
     speedLabel_ = new QLabel(this);
+    selfToggle_ = button("TraceSelf", Text::TraceSelf, Text::TraceSelfName, Text::TraceSelfDoes,
+                         &TracePlayer::toggleSelf);
+    selfToggle_->setCheckable(true);
     connect(speed_, &QSlider::valueChanged, this,
             [this](int at) { setSpeed(trace::Playback::speeds()[size_t(at)]); });
 
@@ -149,6 +129,13 @@ TracePlayer::TracePlayer(Form1 *form) : QWidget(form), form_(form) {
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, [this] { playback_.tick(); });
     playback_.changed = [this] { showPlayback(); };
+    // Self mode holds every decision for the pupil; a jump past one shows the listing's answer.
+    self_ = new SelfPanel(this, playback_);
+    self_->resized = [this] { relayout(); };
+    selfToggle_->raise();  // over the answers' row, which leaves it room
+    playback_.setGate(
+        [this](const trace::Trace &t, int k) { return self_->on() && trace::isDecision(t, k); });
+    playback_.passed = [this](int) { self_->passed(); };
     setSpeed(kStartSpeed);
 
     view_ = new TraceView(form->Picture1);
@@ -235,9 +222,22 @@ void TracePlayer::resizeEvent(QResizeEvent *event) {
         speedWidth =
             std::max(speedWidth, speedLabel_->fontMetrics().horizontalAdvance(speedText(speed)));
     const int row = std::max(line, speed_->sizeHint().height());
-    speedLabel_->setGeometry(kMargin, y, speedWidth, row);
-    speed_->setGeometry(kMargin + speedWidth + kSpacing, y, w - speedWidth - kSpacing, row);
-    y += row + kSpacing;
+    // «Сам» at the row's end, as wide as its caption; in self mode the answers take the
+    // speed's place, and the question, the score and the verdict stand under them.
+    const int selfWidth = selfToggle_->fontMetrics().horizontalAdvance(selfToggle_->text()) +
+                          4 * fontMetrics().averageCharWidth();
+    selfToggle_->setGeometry(kMargin + w - selfWidth, y, selfWidth, row);
+    speedLabel_->setVisible(!self_->on());
+    speed_->setVisible(!self_->on());
+    if (self_->on()) {
+        self_->setGeometry(kMargin, y, w, self_->heightFor(w, selfWidth + kSpacing));
+        y += self_->height() + kSpacing;
+    } else {
+        speedLabel_->setGeometry(kMargin, y, speedWidth, row);
+        speed_->setGeometry(kMargin + speedWidth + kSpacing, y,
+                            w - speedWidth - selfWidth - 2 * kSpacing, row);
+        y += row + kSpacing;
+    }
     status_->setGeometry(kMargin, y, w, line);
     y += line;
     variables_->setGeometry(kMargin, y, w, line);
@@ -306,9 +306,11 @@ void TracePlayer::showPlayback() {
     const trace::Scene scene = trace::sceneOf(*currentTrace(), *cursor());
     status_->setText(scene.status);
     variables_->setText(scene.variables);
-    setNarration(scene.narration);
+    // A decision waiting for the pupil does not say the listing's answer.
+    setNarration(self_->waiting() ? text(Text::SelfWaits) : scene.narration);
     band_->setLine(scene.listing, scene.line);
     view_->showScene(scene);
+    self_->follow();
 }
 
 void TracePlayer::setNarration(const QString &said) {
@@ -380,7 +382,38 @@ void TracePlayer::setSpeed(int stepsPerSecond) {
 void TracePlayer::end() {
     timer_.stop();
     play_->setText(text(Text::TracePlay));
+    const bool self = self_->on();
+    if (self) leaveSelf();
     playback_.end();
+    if (self) setNarration(self_->summary());
+}
+
+void TracePlayer::toggleSelf() {
+    if (!selfToggle_->isChecked()) {
+        leaveSelf();
+        if (playback_.running()) setNarration(self_->summary());
+        return;
+    }
+    end();
+    self_->begin(form_->HScroll1->value());
+    if (!ensureTrace()) {
+        leaveSelf();
+        setNarration(text(Text::MakeAnyArray));
+        return;
+    }
+    relayout();
+    playback_.play();
+}
+
+void TracePlayer::leaveSelf() {
+    self_->leave();
+    selfToggle_->setChecked(false);
+    relayout();
+}
+
+void TracePlayer::relayout() {
+    QResizeEvent event(size(), size());
+    resizeEvent(&event);
 }
 
 bool TracePlayer::playerKey(int key) {
@@ -418,6 +451,7 @@ bool TracePlayer::playerKey(int key) {
 // Keys come here that the focused button or slider did not take: Space and Enter press a
 // button, the arrows move the slider.
 void TracePlayer::keyPressEvent(QKeyEvent *event) {
+    if (self_->takeKey(*event)) return;
     if ((event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) || !playerKey(event->key()))
         QWidget::keyPressEvent(event);
 }

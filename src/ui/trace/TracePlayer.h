@@ -24,6 +24,7 @@
 class Form1;
 class TraceView;
 class LineBand;
+class SelfPanel;
 
 class TracePlayer : public QWidget {
     Q_OBJECT
@@ -38,6 +39,16 @@ class TracePlayer : public QWidget {
     Q_PROPERTY(QVariantList values READ values)
     Q_PROPERTY(bool playing READ playing)
     Q_PROPERTY(int speed READ speed)
+    // Self mode (SelfPanel.cpp): the pupil answers each decision of the listing.
+    Q_PROPERTY(bool self READ self)
+    Q_PROPERTY(bool waiting READ waiting)
+    Q_PROPERTY(int asked READ asked)
+    Q_PROPERTY(int right READ right)
+    Q_PROPERTY(int wrong READ wrong)
+    Q_PROPERTY(int shown READ shown)
+    Q_PROPERTY(QString question READ question)
+    Q_PROPERTY(QString verdict READ verdict)
+    Q_PROPERTY(QString diagnosis READ diagnosis)
 
 public:
     static constexpr int kMinSpeed = trace::Playback::kMinSpeed;  // steps a second
@@ -58,6 +69,15 @@ public:
     QVariantList values() const;  // the trace's copy in storage order
     bool playing() const { return playback_.playing(); }
     int speed() const { return playback_.speed(); }
+    bool self() const;
+    bool waiting() const;  // a decision waits for the pupil's answer
+    int asked() const;     // decisions the pupil answered
+    int right() const;
+    int wrong() const;
+    int shown() const;  // decisions passed by a jump, answered by the listing
+    QString question() const;
+    QString verdict() const;
+    QString diagnosis() const;  // the pupil's wrong rule, named; empty when none
 
     // What the overlays show; null when idle.
     const trace::Trace *currentTrace() const { return playback_.trace(); }
@@ -71,6 +91,9 @@ public:
     void toPassEnd();
     void goTo(int step);  // 1..steps, paused
     void setSpeed(int stepsPerSecond);
+    // «Сам»: self mode on starts the listing again from its first step; off goes back to
+    // watching where the trace stands.
+    void toggleSelf();
     // Ends the trace: the overlays go, the panel says what it does.
     void end();
     // The scroll bar's value changed: the panel stands under the listing on show, or hides.
@@ -90,6 +113,8 @@ private:
     void setNarration(const QString &text);
     void fitNarration();
     bool playerKey(int key);
+    void leaveSelf();
+    void relayout();
 
     Form1 *form_;
     trace::Playback playback_;
@@ -97,6 +122,8 @@ private:
     QSlider *speed_;
     QLabel *speedLabel_, *status_, *variables_, *narration_;
     QTimer timer_;
+    QPushButton *selfToggle_;
+    SelfPanel *self_;
     TraceView *view_;
     LineBand *band_;
     QLabel *bandImage_ = nullptr;  // the image view the band lies on
