@@ -21,6 +21,7 @@
 #include "form/Texts.h"
 #include "monkey/Monkey.h"
 #include "monkey/Oracle.h"
+#include "monkey/SelfMode.h"
 #include "support/TestSupport.h"
 #include "trace/Listings.h"
 #include "trace/TracePlayer.h"
@@ -202,6 +203,7 @@ struct Checker::Hooks : QObject {
     int viewReleases = 0;  // releases the player's view over the canvas received
     bool releaseCovered = false;  // the last press came while the canvas was covered
     long traceEvents = 0, traceSteps = 0;
+    SelfModel self;  // the monkey's own score of self mode
     // Totals over the run, to show what the stream reached.
     std::vector<long> handlerRuns = std::vector<long>(std::size_t(clickableCount()));
     long checks = 0;  // of the whole window so far
@@ -491,7 +493,10 @@ QString Checker::summary() const {
         .arg(h.keyPresses)
         .arg(h.cursorMoves)
         .arg(h.traceEvents)
-        .arg(h.traceSteps)
+        .arg(QStringLiteral("%1, self mode %2 runs and %3 answers")
+                 .arg(h.traceSteps)
+                 .arg(h.self.runs())
+                 .arg(h.self.answers()))
         .arg(QStringLiteral("%1 times, %2 dialogs, %3 arrays installed, %4 copies")
                  .arg(h.menus)
                  .arg(h.dialogs)
@@ -505,7 +510,8 @@ void Checker::beforeEvent(const Event &e) {
     const TracePlayer *p = form_.tracePlayer;
     const bool tracing = p && p->listing() != 0;
     const bool canvasPress = e.kind == Kind::CanvasPress || e.kind == Kind::CanvasEdge;
-    if (e.kind == Kind::Trace || (tracing && canvasPress)) {
+    h.self.before(form_, e);
+    if (e.kind == Kind::Trace || e.kind == Kind::Self || (tracing && canvasPress)) {
         h.kept =
             Hooks::Kept{QByteArray(reinterpret_cast<const char *>(&form_.wb), sizeof(Workbench)),
                         form_.rng,
@@ -514,7 +520,7 @@ void Checker::beforeEvent(const Event &e) {
                         form_.consoleText(),
                         form_.Picture1->image(),
                         tracing && canvasPress};
-        h.traceEvents += e.kind == Kind::Trace;
+        h.traceEvents += e.kind == Kind::Trace || e.kind == Kind::Self;
     }
 }
 
@@ -536,6 +542,7 @@ std::optional<Failure> Checker::afterEvent() {
     Hooks &h = *hooks_;
     h.pressHandledCountCheck();
     if (h.fault) return h.fault;
+    if (auto f = h.self.after(form_)) return f;
     if (h.kept) {
         const Hooks::Kept &k = *h.kept;
         auto fail = [](const QString &detail) {

@@ -14,6 +14,7 @@
 #include "form/Form1.h"
 #include "monkey/Monkey.h"
 #include "monkey/Oracle.h"
+#include "monkey/SelfMode.h"
 
 namespace monkey {
 
@@ -220,7 +221,9 @@ Event randomEvent(std::mt19937_64 &gen) {
         randomSize(gen, e);
     } else {
         e.kind = Kind::Trace;
-        e.a = uniform(gen, 0, kTraceActions - 1);
+        // Self mode's actions twice as often as one of the player's: it has more to reach.
+        e.a = uniform(gen, 0, kTraceActions + 2 * kSelfActions - 1);
+        if (e.a >= kTraceActions) e.kind = Kind::Self, e.a = (e.a - kTraceActions) % kSelfActions;
     }
     return e;
 }
@@ -292,6 +295,8 @@ QString describe(const Event &e) {
             if (e.a == TraceWait) return QStringLiteral("wait for the step player");
             return QStringLiteral("key %1 on the step player")
                 .arg(int(kTraceKeys[e.a - TraceKeys]), 0, 16);
+        case Kind::Self:
+            return describeSelf(e);
         case Kind::ArrayInput: {
             const char *const opens[] = {"a right press at", "a right press on the bare surface",
                                          "the menu key", "Shift+F10"};
@@ -388,6 +393,7 @@ QPointF edgeTarget(const Form1 &form, int target) {
 
 void perform(Form1 &form, const Event &e) {
     QWindow *window = form.windowHandle();
+    if (e.kind == Kind::Self) return performSelf(form, e);
     if (e.kind == Kind::Trace) {
         QWidget *player = form.findChild<QWidget *>(QStringLiteral("TracePlayer"));
         if (!player || !player->isVisible() || player->height() == 0) return;
@@ -530,6 +536,7 @@ void perform(Form1 &form, const Event &e) {
             form.resize(e.a, e.b);
             break;
         case Kind::Trace:
+        case Kind::Self:
             break;  // above
         case Kind::ArrayInput:
             performArrayInput(form, e);

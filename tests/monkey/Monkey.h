@@ -50,6 +50,7 @@ enum class Kind : std::uint8_t {
                    // as Tab does; c: 1 holds the key down over a Right
     Trace,         // a: index into the step player's actions (its buttons through the window,
                    // its keys, its speed, a wait for its timer); nothing while it does not show
+    Self,          // a: index into the step player's self mode actions (SelfMode.h)
     ArrayInput,    // the window's menu: a opens it (0 a right press at x, y; 1 a right press
                    // on the bare surface; 2 the menu key, 3 Shift+F10 on the focus), b picks
                    // (0, 1 the dialog of the line or grid, 2 copy, 3 Esc), c fills the dialog

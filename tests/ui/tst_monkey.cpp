@@ -5,6 +5,7 @@
 // MONKEY_SEED (default 1) picks the stream and the program's generator, MONKEY_EVENTS its
 // length, MONKEY_SHRINK_TRIES the shrinker's replays, MONKEY_TRACE=1 prints every event.
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include "form/Form1.h"
@@ -196,6 +197,43 @@ private slots:
         // Every button and the check box of the design table, as the event table connects them.
         for (int n = 0; n < clickableCount(); ++n)
             QVERIFY2(runs[std::size_t(n)] > 0, clickableName(n));
+    }
+
+    // Self mode on both kinds of array: answers by button and key, a jump past decisions,
+    // looking back, leaving and coming back, and a window control that ends it.
+    void selfRoad() {
+        const auto self = [](int a) { return Event{Kind::Self, a}; };
+        const auto player = [](int a) { return Event{Kind::Trace, a}; };
+        const Event wait = self(5), toggle = self(0), yes = self(1), no = self(2), one = self(3),
+                    two = self(4);
+        // clang-format off
+        const std::vector<Event> road = {
+            toggle, {Kind::ScrollSet, 3}, toggle,  // no array yet: «Сам» only says which to make
+            {Kind::ClickControl, clickableIndex("Command1"), 0, 0, 0.5, 0.5}, {Kind::ScrollSet, 3},
+            player(7), toggle, wait, yes, wait, no, wait, one, wait, two, wait, one, one,
+            player(1), player(1), player(3), wait, yes, player(5), wait, two, player(4), wait,
+            toggle, player(3), toggle, wait, one, player(0), player(2), wait, toggle, toggle,
+            wait, yes, {Kind::ClickControl, clickableIndex("Command11"), 0, 0, 0.5, 0.5},
+            {Kind::ClickControl, clickableIndex("Command6"), 0, 0, 0.5, 0.5}, {Kind::ScrollSet, 1},
+            player(7), toggle, wait, two, wait, one, wait, yes, player(4), toggle, wait, no,
+            {Kind::ScrollSet, 2}, toggle, wait, one, {Kind::Resize, 1334, 700}, wait, two,
+            player(9 + 7)};  // Esc
+        // clang-format on
+        long answers = 0, runs = 0;
+        const std::optional<Failure> failure = run(road, 5, false, [&](const Checker &c) {
+            const QString s = c.summary();
+            const auto m =
+                QRegularExpression(QStringLiteral("self mode (\\d+) runs and (\\d+) answers"))
+                    .match(s);
+            runs = m.captured(1).toLong();
+            answers = m.captured(2).toLong();
+        });
+        QVERIFY2(!failure, failure ? qPrintable(failure->check + QStringLiteral(": ") +
+                                                failure->detail + QStringLiteral(" after ") +
+                                                describe(road[size_t(failure->index)]))
+                                   : "");
+        QVERIFY(runs >= 5);
+        QVERIFY(answers >= 12);
     }
 
     void monkey() {

@@ -1,0 +1,152 @@
+#include "monkey/SelfMode.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+
+#include "form/Form1.h"
+#include "trace/SelfJudge.h"
+#include "trace/TracePlayer.h"
+
+namespace monkey {
+namespace {
+
+enum SelfAction { Toggle, Yes, No, Key1, Key2, Wait };
+const char *const kSelfButtons[] = {"TraceSelf", "TraceYes", "TraceNo"};
+
+TracePlayer *playerOf(Form1 &form) {
+    TracePlayer *p = form.tracePlayer;
+    return p && p->isVisible() && p->height() > 0 ? p : nullptr;
+}
+
+bool isAnswer(const Event &e, bool &yes) {
+    yes = e.a == Yes || e.a == Key1;
+    return e.a == Yes || e.a == No || e.a == Key1 || e.a == Key2;
+}
+
+// The answer the click or key of `e` gives, if it reaches the panel.
+bool reaches(Form1 &form, const Event &e) {
+    TracePlayer *p = playerOf(form);
+    if (!p) return false;
+    if (e.a == Key1 || e.a == Key2) return true;
+    auto *b = p->findChild<QPushButton *>(QLatin1String(kSelfButtons[e.a]));
+    if (!b || !b->isVisible() || b->size().isEmpty() || !form.windowHandle()->isExposed())
+        return false;
+    const QPoint centre = b->rect().center();  // inside the window and the panel
+    return form.rect().contains(b->mapTo(&form, centre)) && p->rect().contains(b->mapTo(p, centre));
+}
+
+}  // namespace
+
+QString describeSelf(const Event &e) {
+    switch (e.a) {
+        case Toggle:
+        case Yes:
+        case No:
+            return QStringLiteral("click %1").arg(QLatin1String(kSelfButtons[e.a]));
+        case Key1:
+        case Key2:
+            return QStringLiteral("key %1 on the step player").arg(e.a == Key1 ? 1 : 2);
+        default:
+            return QStringLiteral("wait while the step player plays");
+    }
+}
+
+void performSelf(Form1 &form, const Event &e) {
+    TracePlayer *p = playerOf(form);
+    if (!p) return;
+    if (e.a == Wait) {  // until the trace stops at a decision, pauses or ends, a second at most
+        (void)QTest::qWaitFor([p] { return !p->playing(); }, 1000);
+    } else if (e.a == Key1 || e.a == Key2) {
+        // On the focused control of the panel, or on «Сам» where the focus is elsewhere.
+        QWidget *focus = QApplication::focusWidget();
+        QWidget *target = focus && p->isAncestorOf(focus)
+                              ? focus
+                              : p->findChild<QWidget *>(QStringLiteral("TraceSelf"));
+        QTest::keyClick(target, e.a == Key1 ? Qt::Key_1 : Qt::Key_2);
+    } else if (reaches(form, e)) {
+        QWidget *b = p->findChild<QWidget *>(QLatin1String(kSelfButtons[e.a]));
+        QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {},
+                          b->mapTo(&form, b->rect().center()));
+    }
+}
+
+void SelfModel::before(Form1 &form, const Event &e) {
+    at_.reset();
+    TracePlayer *p = form.tracePlayer;
+    bool yes = false;
+    if (e.kind != Kind::Self || !p || !p->waiting() || !isAnswer(e, yes) || !reaches(form, e))
+        return;
+    const int k = p->step() - 1;
+    at_ = k;
+    yes_ = yes;
+    held_ = p->currentTrace()->step(k).held;
+}
+
+std::optional<Failure> SelfModel::after(Form1 &form) {
+    auto fail = [](const QString &detail) {
+        return Failure{-1, QStringLiteral("self mode"), detail};
+    };
+    const TracePlayer *p = form.tracePlayer;
+    if (!p || !p->self()) {
+        on_ = false;
+        at_.reset();
+        if (!p) return std::nullopt;
+        const auto *toggle = p->findChild<QPushButton *>(QStringLiteral("TraceSelf"));
+        const auto *yes = p->findChild<QPushButton *>(QStringLiteral("TraceYes"));
+        if (toggle->isChecked() || yes->isVisibleTo(p) || p->waiting())
+            return fail(QStringLiteral("off, yet «Сам» checked %1, answers shown %2, waiting %3")
+                            .arg(toggle->isChecked())
+                            .arg(yes->isVisibleTo(p))
+                            .arg(p->waiting()));
+        return std::nullopt;
+    }
+    if (!on_) {  // a new self run, from the first step
+        on_ = true;
+        right_ = wrong_ = shown_ = far_ = 0;
+        answered_.clear();
+        ++runs_;
+    }
+    if (at_) {
+        ++(yes_ == held_ ? right_ : wrong_);
+        answered_.insert(*at_);
+        ++answers_;
+        at_.reset();
+    }
+    const trace::Trace &t = *p->currentTrace();
+    const int k = p->step() - 1;
+    if (p->waiting() && !trace::isDecision(t, k))
+        return fail(QStringLiteral("waiting at step %1, which is no decision").arg(k + 1));
+    if (p->waiting() == p->question().isEmpty())
+        return fail(QStringLiteral("waiting %1 with the question «%2»")
+                        .arg(p->waiting())
+                        .arg(p->question()));
+    // Decisions the trace went past without an answer were shown.
+    const int reach = std::max(far_, p->waiting() ? k : k + 1);
+    for (int d = far_; d < reach; ++d)
+        if (trace::isDecision(t, d) && !answered_.count(d)) ++shown_;
+    far_ = reach;
+    const QString line = QStringLiteral("Ответов %1: верно %2, ошибок %3, подсказано %4")
+                             .arg(right_ + wrong_)
+                             .arg(right_)
+                             .arg(wrong_)
+                             .arg(shown_);
+    const auto *score = p->findChild<QLabel *>(QStringLiteral("TraceScore"));
+    if (p->right() != right_ || p->wrong() != wrong_ || p->shown() != shown_ ||
+        p->asked() != right_ + wrong_ || !score || score->text() != line)
+        return fail(QStringLiteral("the player counts %1 right, %2 wrong, %3 shown, %4 asked "
+                                   "(«%5»); the model %6, %7, %8")
+                        .arg(p->right())
+                        .arg(p->wrong())
+                        .arg(p->shown())
+                        .arg(p->asked())
+                        .arg(score ? score->text() : QString())
+                        .arg(right_)
+                        .arg(wrong_)
+                        .arg(shown_));
+    return std::nullopt;
+}
+
+}  // namespace monkey
