@@ -14,7 +14,7 @@
 namespace {
 constexpr int kSpacing = 2;
 // The ink of a verdict: dark enough on the panel's grey for every pupil to read.
-const QColor kRightInk(0, 100, 0), kWrongInk(170, 0, 0);
+const QColor kRightInk(0, 110, 0), kWrongInk(210, 0, 0);
 
 // 1 or 2 for the keys that answer, 0 for any other. The digit's key or text serves most
 // layouts; where the top row gives other signs (AZERTY), its keys' own codes still do.
@@ -150,10 +150,11 @@ bool SelfPanel::takeKey(const QKeyEvent &event) {
     return digit != 0;
 }
 
-// Laid out by hand, as the panel is: the answers side by side, the question (a line, or
-// two where it needs them), the score, the verdict (two lines at least).
+// Laid out by hand, as the panel is: the answers side by side, the question and the verdict
+// (two lines each, room for the summary and the longest reason, so that nothing moves as
+// they change), the score between them.
 int SelfPanel::questionHeight() const {
-    return std::max(question_->fontMetrics().lineSpacing(),
+    return std::max(2 * question_->fontMetrics().lineSpacing(),
                     question_->heightForWidth(std::max(1, width())));
 }
 
