@@ -277,10 +277,13 @@ void tst_selfmode::restAndLeaving() {
     QCOMPARE(w.p->step(), step + 1);
 }
 
+// Turned on as a screen reader turns it on, by its toggle action, with no click; ended by a
+// control of the window like any trace.
 void tst_selfmode::windowControlEndsSelfMode() {
     Window w(3);
     QVERIFY(w.p);
-    w.click("TraceSelf");
+    w.button("TraceSelf")->toggle();
+    QVERIFY(w.p->self());
     QVERIFY(waitsAgain(w.p));
     QTest::mouseClick(w.form.findChild<QPushButton *>(QStringLiteral("Command11")), Qt::LeftButton);
     QCOMPARE(w.p->listing(), 0);

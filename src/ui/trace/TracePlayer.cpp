@@ -98,6 +98,9 @@ TracePlayer::TracePlayer(Form1 *form) : QWidget(form), form_(form) {
     selfToggle_ = button("TraceSelf", Text::TraceSelf, Text::TraceSelfName, Text::TraceSelfDoes,
                          &TracePlayer::toggleSelf);
     selfToggle_->setCheckable(true);
+    // A screen reader toggles it without a click: self mode follows the state, not the click.
+    disconnect(selfToggle_, &QPushButton::clicked, this, nullptr);
+    connect(selfToggle_, &QPushButton::toggled, this, &TracePlayer::toggleSelf);
     connect(speed_, &QSlider::valueChanged, this,
             [this](int at) { setSpeed(trace::Playback::speeds()[size_t(at)]); });
 
@@ -407,6 +410,7 @@ void TracePlayer::toggleSelf() {
 
 void TracePlayer::leaveSelf() {
     self_->leave();
+    const QSignalBlocker quiet(selfToggle_);
     selfToggle_->setChecked(false);
     relayout();
 }
