@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -84,6 +85,29 @@ void startGridTrace() {
     gForm->tracePlayer->forward();
     settle();
 }
+// Self mode on the grid's ascending sort, and one answer at the decision the trace waits at:
+// the lines up to it are stepped outside the timing, and once the trace nears its end it
+// starts again.
+QPushButton *selfButton(const char *name) {
+    return gForm->tracePlayer->findChild<QPushButton *>(QString::fromLatin1(name));
+}
+void startSelf() {
+    startGridTrace();
+    selfButton("TraceSelf")->click();
+    settle();
+}
+void toNextDecision(benchmark::State &state) {
+    state.PauseTiming();
+    TracePlayer *p = gForm->tracePlayer;
+    if (!p->self() || p->step() > p->steps() * 9 / 10) {
+        selfButton("TraceSelf")->click();
+        if (!p->self()) selfButton("TraceSelf")->click();
+    }
+    for (int n = 0; n < 64 && !p->waiting(); ++n) p->forward();
+    settle();
+    state.ResumeTiming();
+}
+
 // The steps a jump goes to: spread over the whole trace, never the one it stands on.
 int nextJump(int from, int steps) { return (from + 7919) % steps; }
 
@@ -224,6 +248,12 @@ std::vector<HandlerCase> handlerCases() {
          [](auto &) {
              TracePlayer *p = gForm->tracePlayer;
              p->goTo(nextJump(p->step() - 1, p->steps()) + 1);
+         }},
+        // An answer in self mode: judged, the verdict and the score shown, the trace played on.
+        {"Self answer, grid", startSelf,
+         [](auto &s) {
+             toNextDecision(s);
+             selfButton("TraceYes")->click();
          }},
         {"Qt: white fill, canvas size", sizeBareWindows, [](auto &) { gPaper->update(); }},
         {"Qt: label's new text, narration", sizeBareWindows,
