@@ -103,6 +103,10 @@ void SelfPanel::leave() {
 
 void SelfPanel::follow() {
     if (!on_ || !playback_.running()) return;
+    if (scoreChanged_) {
+        scoreChanged_ = false;
+        scoreLine_->setText(score_.line());
+    }
     const int k = playback_.index();
     if (playback_.waiting()) {
         if (asked_ == k) return;

@@ -28,9 +28,11 @@ public:
     void leave();
     // The playback changed: ask at a held decision, sum up at the end.
     void follow();
-    void passed() {  // a jump went past a decision: shown, not answered
+    // A jump went past a decision: shown, not answered. The score line follows once the
+    // jump is over, not at each of the thousands a jump may pass.
+    void passed() {
         score_.show();
-        scoreLine_->setText(score_.line());
+        scoreChanged_ = true;
     }
     void answer(bool yes);
     // Keys 1 and 2 (the top row's or the keypad's, in any layout) answer; true when taken.
@@ -60,6 +62,7 @@ private:
     int questionHeight() const;
     int verdictHeight() const;
     int reserve_ = 0;
+    bool scoreChanged_ = false;
     QString verdict_;  // the last answer's
 
     trace::Playback &playback_;
