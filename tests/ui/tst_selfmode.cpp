@@ -54,6 +54,8 @@ private slots:
     void jumpsShowAndBackDoesNotAskAgain();
     void restAndLeaving();
     void windowControlEndsSelfMode();
+    void endingLosesNothing_data();
+    void endingLosesNothing();
 };
 
 // The first pass of the ascending sort of 5 3 3 8 1 9 2 7 4 6 answered by the keys, one of
@@ -290,6 +292,71 @@ void tst_selfmode::windowControlEndsSelfMode() {
     QVERIFY(!w.p->self());
     QVERIFY(!w.button("TraceSelf")->isChecked());
     QVERIFY(!w.button("TraceYes")->isVisible());
+}
+
+void tst_selfmode::endingLosesNothing_data() {
+    QTest::addColumn<bool>("grid");
+    QTest::addColumn<QString>("ender");
+    for (bool grid : {false, true})
+        for (const char *ender : {"Esc", "«Сам» off, then Esc", "canvas press"})
+            QTest::addRow("%s, %s", grid ? "grid" : "line", ender)
+                << grid << QString::fromUtf8(ender);
+}
+
+// Self mode, answered, looked back on and jumped through, leaves the window as it was,
+// whichever way it ends.
+void tst_selfmode::endingLosesNothing() {
+    QFETCH(bool, grid);
+    QFETCH(QString, ender);
+    Form1 form;
+    QVERIFY(showAndWait(form));
+    knownGenerator(form, 4);
+    if (grid)
+        form.on_Command6_clicked();
+    else
+        form.on_Command1_clicked();
+    form.on_Command5_clicked();  // a console line and a marker
+    form.HScroll1->setValue(3);
+    form.Label2->setText(QStringLiteral("Вопросы"));
+    QApplication::processEvents();
+    const QByteArray workbench(reinterpret_cast<const char *>(&form.wb), sizeof(Workbench));
+    const QString label1 = form.Label1->text(), label2 = form.Label2->text(),
+                  console = form.consoleText();
+    const QImage canvas = form.Picture1->image().copy();
+    const Random rng = form.rng;
+
+    auto *p = form.findChild<TracePlayer *>(QStringLiteral("TracePlayer"));
+    p->setSpeed(TracePlayer::kMaxSpeed);
+    auto *self = p->findChild<QPushButton *>(QStringLiteral("TraceSelf"));
+    QTest::mouseClick(self, Qt::LeftButton);
+    for (Qt::Key k : {Qt::Key_1, Qt::Key_2, Qt::Key_1}) {
+        QVERIFY(waitsAgain(p));
+        QTest::keyClick(self, k);
+    }
+    QTest::keyClick(self, Qt::Key_Left);
+    QTest::mouseClick(p->findChild<QPushButton *>(QStringLiteral("TracePass")), Qt::LeftButton);
+    QVERIFY(p->asked() == 3 && p->shown() > 0);
+
+    if (ender == QLatin1String("Esc")) {
+        QTest::keyClick(self, Qt::Key_Escape);
+    } else if (ender.startsWith(QStringLiteral("«Сам»"))) {
+        QTest::mouseClick(self, Qt::LeftButton);
+        QVERIFY(!p->self() && p->listing() == 3);
+        QTest::keyClick(self, Qt::Key_Escape);
+    } else {  // through the window, as the pupil's mouse goes: it only ends the trace
+        QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {},
+                          form.Picture1->mapTo(&form, form.Picture1->rect().center()));
+    }
+    QCOMPARE(p->listing(), 0);
+    QVERIFY(!p->self());
+    QApplication::processEvents();
+    QVERIFY(QByteArray(reinterpret_cast<const char *>(&form.wb), sizeof(Workbench)) == workbench);
+    QCOMPARE(form.Label1->text(), label1);
+    QCOMPARE(form.Label2->text(), label2);
+    QCOMPARE(form.consoleText(), console);
+    QVERIFY(form.Picture1->image() == canvas);
+    Random was = rng;
+    for (int n = 0; n < 5; ++n) QCOMPARE(form.rng.next(), was.next());
 }
 
 QTEST_MAIN(tst_selfmode)
