@@ -398,8 +398,9 @@ void TracePlayer::toggleSelf() {
         return;
     }
     end();
-    self_->begin(form_->HScroll1->value());
-    if (!ensureTrace()) {
+    const int listing = form_->HScroll1->value();
+    if (listing >= 1 && listing <= listings::kCount) self_->begin(listing);
+    if (!self_->on() || !ensureTrace()) {
         leaveSelf();
         setNarration(text(Text::MakeAnyArray));
         return;
