@@ -9,8 +9,8 @@
 // of the window's own.
 //
 // Keys where no button or slider of the panel takes them: Space play/pause, Left/Right a
-// step, Home/End the first and last step, + and - the speed, Esc ends the trace; Space and
-// Enter on a focused button press it.
+// step, Home/End the first and last step, + and - the speed, Esc ends the trace, and in self
+// mode 1 and 2 answer; Space and Enter on a focused button press it.
 
 #include <QLabel>
 #include <QPushButton>
