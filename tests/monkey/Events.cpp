@@ -224,6 +224,7 @@ Event randomEvent(std::mt19937_64 &gen) {
         // Self mode's actions twice as often as one of the player's: it has more to reach.
         e.a = uniform(gen, 0, kTraceActions + 2 * kSelfActions - 1);
         if (e.a >= kTraceActions) e.kind = Kind::Self, e.a = (e.a - kTraceActions) % kSelfActions;
+        if (e.kind == Kind::Self) randomSelf(gen, e);
     }
     return e;
 }

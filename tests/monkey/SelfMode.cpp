@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
+#include <utility>
+#include <vector>
 
 #include "form/Form1.h"
 #include "trace/SelfJudge.h"
@@ -13,8 +15,24 @@
 namespace monkey {
 namespace {
 
-enum SelfAction { Toggle, Yes, No, Key1, Key2, Wait };
+enum SelfAction { Toggle, Yes, No, Key1, Key2, Wait, Run };
 const char *const kSelfButtons[] = {"TraceSelf", "TraceYes", "TraceNo"};
+
+// The answers a run of the pupil's gave during the event: the decision's step and the answer.
+std::vector<std::pair<int, bool>> gRunAnswers;
+
+void waitForStop(TracePlayer *p) {  // a decision, a pause or the end, a second at most
+    (void)QTest::qWaitFor([p] { return !p->playing(); }, 1000);
+}
+
+void pressKey(TracePlayer *p, bool yes) {
+    // On the focused control of the panel, or on «Сам» where the focus is elsewhere.
+    QWidget *focus = QApplication::focusWidget();
+    QWidget *target = focus && p->isAncestorOf(focus)
+                          ? focus
+                          : p->findChild<QWidget *>(QStringLiteral("TraceSelf"));
+    QTest::keyClick(target, yes ? Qt::Key_1 : Qt::Key_2);
+}
 
 TracePlayer *playerOf(Form1 &form) {
     TracePlayer *p = form.tracePlayer;
@@ -49,23 +67,38 @@ QString describeSelf(const Event &e) {
         case Key1:
         case Key2:
             return QStringLiteral("key %1 on the step player").arg(e.a == Key1 ? 1 : 2);
-        default:
+        case Wait:
             return QStringLiteral("wait while the step player plays");
+        default:
+            return QStringLiteral("«Сам» on and %1 answers by key, bits %2")
+                .arg(e.b)
+                .arg(e.c, 0, 2);
     }
+}
+
+void randomSelf(std::mt19937_64 &gen, Event &e) {
+    if (e.a != Run) return;
+    e.b = int(gen() % 12) + 1;
+    e.c = int(gen() % 4096);
 }
 
 void performSelf(Form1 &form, const Event &e) {
     TracePlayer *p = playerOf(form);
     if (!p) return;
-    if (e.a == Wait) {  // until the trace stops at a decision, pauses or ends, a second at most
-        (void)QTest::qWaitFor([p] { return !p->playing(); }, 1000);
+    if (e.a == Wait) {
+        waitForStop(p);
+    } else if (e.a == Run) {  // as a pupil answers a few decisions in a row
+        if (!p->self()) p->findChild<QPushButton *>(QStringLiteral("TraceSelf"))->click();
+        for (int n = 0; n < e.b && p->self(); ++n) {
+            waitForStop(p);
+            if (!p->waiting()) continue;
+            const int k = p->step() - 1;
+            const bool yes = e.c >> n & 1;
+            pressKey(p, yes);
+            if (!p->waiting() || p->step() - 1 != k) gRunAnswers.emplace_back(k, yes);
+        }
     } else if (e.a == Key1 || e.a == Key2) {
-        // On the focused control of the panel, or on «Сам» where the focus is elsewhere.
-        QWidget *focus = QApplication::focusWidget();
-        QWidget *target = focus && p->isAncestorOf(focus)
-                              ? focus
-                              : p->findChild<QWidget *>(QStringLiteral("TraceSelf"));
-        QTest::keyClick(target, e.a == Key1 ? Qt::Key_1 : Qt::Key_2);
+        pressKey(p, e.a == Key1);
     } else if (reaches(form, e)) {
         QWidget *b = p->findChild<QWidget *>(QLatin1String(kSelfButtons[e.a]));
         QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {},
@@ -75,6 +108,7 @@ void performSelf(Form1 &form, const Event &e) {
 
 void SelfModel::before(Form1 &form, const Event &e) {
     at_.reset();
+    gRunAnswers.clear();
     TracePlayer *p = form.tracePlayer;
     bool yes = false;
     if (e.kind != Kind::Self || !p || !p->waiting() || !isAnswer(e, yes) || !reaches(form, e))
@@ -109,13 +143,15 @@ std::optional<Failure> SelfModel::after(Form1 &form) {
         answered_.clear();
         ++runs_;
     }
-    if (at_) {
-        ++(yes_ == held_ ? right_ : wrong_);
-        answered_.insert(*at_);
-        ++answers_;
-        at_.reset();
-    }
     const trace::Trace &t = *p->currentTrace();
+    if (at_) gRunAnswers.insert(gRunAnswers.begin(), {*at_, yes_});
+    for (const auto &[k, yes] : gRunAnswers) {
+        ++(yes == (at_ && k == *at_ ? held_ : t.step(k).held) ? right_ : wrong_);
+        answered_.insert(k);
+        ++answers_;
+    }
+    at_.reset();
+    gRunAnswers.clear();
     const int k = p->step() - 1;
     if (p->waiting() && !trace::isDecision(t, k))
         return fail(QStringLiteral("waiting at step %1, which is no decision").arg(k + 1));

@@ -4,6 +4,7 @@
 // checked against the player after every event.
 
 #include <optional>
+#include <random>
 #include <set>
 
 #include "monkey/Monkey.h"
@@ -12,8 +13,11 @@ class Form1;
 
 namespace monkey {
 
-constexpr int kSelfActions = 6;  // Kind::Self's a: toggle, yes, no, key 1, key 2, wait
+// Kind::Self's a: «Сам», the two answers' buttons, keys 1 and 2, a wait while the trace plays,
+// and a run: «Сам» on where it is off, then b decisions answered by key (bit n of c: 1).
+constexpr int kSelfActions = 7;
 QString describeSelf(const Event &e);
+void randomSelf(std::mt19937_64 &gen, Event &e);  // the run's b and c
 void performSelf(Form1 &form, const Event &e);
 
 // What the score must be: every answer given while a decision waited is right when it is

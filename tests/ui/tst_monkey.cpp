@@ -217,7 +217,7 @@ private slots:
             {Kind::ClickControl, clickableIndex("Command6"), 0, 0, 0.5, 0.5}, {Kind::ScrollSet, 1},
             player(7), toggle, wait, two, wait, one, wait, yes, player(4), toggle, wait, no,
             {Kind::ScrollSet, 2}, toggle, wait, one, {Kind::Resize, 1334, 700}, wait, two,
-            player(9 + 7)};  // Esc
+            player(9 + 7), {Kind::Self, 6, 10, 0b1011010011}};  // Esc, then a run of answers
         // clang-format on
         long answers = 0, runs = 0;
         const std::optional<Failure> failure = run(road, 5, false, [&](const Checker &c) {
