@@ -765,6 +765,9 @@ std::optional<Failure> Checker::checkState() {
         if (tracing) {
             std::vector<double> traced;
             for (const QVariant &v : p->values()) traced.push_back(v.toDouble());
+            // Between a(i) = a(i + 1) and a(i + 1) = r, the value a(i) had is in r.
+            if (const trace::Step &s = p->cursor()->step(); s.line == listings::Line::MoveDown)
+                traced[size_t(s.written) - 1] = double(s.variable);
             const int lines = int(listings::listing(p->listing()).lines.size());
             if (p->listing() != shown || p->step() < 1 || p->step() > p->steps() || p->line() < 1 ||
                 p->line() > lines || sorted(traced) != sorted(currentValues(wb)))

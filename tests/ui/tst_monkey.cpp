@@ -210,7 +210,9 @@ private slots:
         const std::vector<Event> road = {
             toggle, {Kind::ScrollSet, 3}, toggle,  // no array yet: «Сам» only says which to make
             {Kind::ClickControl, clickableIndex("Command1"), 0, 0, 0.5, 0.5}, {Kind::ScrollSet, 3},
-            player(7), toggle, wait, yes, wait, no, wait, one, wait, two, wait, one, one,
+            // watching first: eight steps stop between a(i) = a(i + 1) and a(i + 1) = r
+            player(7), player(3), player(3), player(3), player(3), player(3), player(3), player(3),
+            player(3), toggle, wait, yes, wait, no, wait, one, wait, two, wait, one, one,
             player(1), player(1), player(3), wait, yes, player(5), wait, two, player(4), wait,
             toggle, player(3), toggle, wait, one, player(0), player(2), wait, toggle, toggle,
             wait, yes, {Kind::ClickControl, clickableIndex("Command11"), 0, 0, 0.5, 0.5},
