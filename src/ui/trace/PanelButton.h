@@ -15,7 +15,7 @@ protected:
             case Qt::Key_Return:
             case Qt::Key_Enter:
                 if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) break;
-                animateClick();
+                click();
                 return;
             case Qt::Key_Left:
             case Qt::Key_Right:
