@@ -93,6 +93,28 @@ void openGridTask() {
     gForm->tracePlayer->toggleTask();
     settle();
 }
+// Self mode on the grid's ascending sort, and one answer at the decision the trace waits at:
+// the lines up to it are stepped outside the timing, and once the trace nears its end it
+// starts again.
+QPushButton *selfButton(const char *name) {
+    return gForm->tracePlayer->findChild<QPushButton *>(QString::fromLatin1(name));
+}
+void startSelf() {
+    startGridTrace();
+    selfButton("TraceSelf")->click();
+    settle();
+}
+void toNextDecision(benchmark::State &state) {
+    state.PauseTiming();
+    TracePlayer *p = gForm->tracePlayer;
+    if (!p->self() || p->step() > p->steps() * 9 / 10) {
+        selfButton("TraceSelf")->click();
+        if (!p->self()) selfButton("TraceSelf")->click();
+    }
+    for (int n = 0; n < 64 && !p->waiting(); ++n) p->forward();
+    settle();
+    state.ResumeTiming();
+}
 
 // The steps a jump goes to: spread over the whole trace, never the one it stands on.
 int nextJump(int from, int steps) { return (from + 7919) % steps; }
@@ -250,6 +272,12 @@ std::vector<HandlerCase> handlerCases() {
          }},
         {"Task code entered, line (4821)", noSetup, [](auto &) { gForm->installTaskCode(4821); }},
         {"Task code entered, grid (42)", noSetup, [](auto &) { gForm->installTaskCode(42); }},
+        // An answer in self mode: judged, the verdict and the score shown, the trace played on.
+        {"Self answer, grid", startSelf,
+         [](auto &s) {
+             toNextDecision(s);
+             selfButton("TraceYes")->click();
+         }},
         {"Qt: white fill, canvas size", sizeBareWindows, [](auto &) { gPaper->update(); }},
         {"Qt: label's new text, narration", sizeBareWindows,
          [](auto &) {

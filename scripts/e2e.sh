@@ -154,6 +154,52 @@ if [ -n "$dialog" ]; then
   gain_first=$(( $(x_count "$tmp/typedmin.png" "$first_min" red) - red_first ))
   check "Поиск min marks the last of the repeated minima in red" at_least "$gain_last" 10
   check "and not the first one" at_most "$gain_first" $((gain_last / 3))
+
+  # «Сам» on the typed array: the ascending sort asks at its first If line about 5 and -7
+  # (1: exchange, right), then about 5 and 3 (2: leave them, wrong); End (▶|) shows the
+  # listing's answers to the other 79 decisions. The score line must read as the panel
+  # draws that text.
+  for n in 1 2 3; do x_click_scroll_right HScroll1; done
+  x_click TraceSelf
+  xdotool key --window "$WID" plus plus plus   # 50 steps a second
+  sleep 1
+  verdict=$(x_rect TraceVerdict)
+  xdotool key --window "$WID" 1 && sleep 1 && shot self_right
+  check "key 1 at a(1) = 5, a(2) = -7 is right: the verdict shows in green" \
+    at_least "$(x_count "$tmp/self_right.png" "$verdict" green)" 15
+  xdotool key --window "$WID" 2 && sleep 1 && shot self_wrong
+  check "key 2 at a(2) = 5, a(3) = 3 is wrong: the verdict shows in red" \
+    at_least "$(x_count "$tmp/self_wrong.png" "$verdict" red)" 15
+  xdotool key --window "$WID" End && sleep 0.5 && shot self_end
+  score=$(x_rect TraceScore)
+  read -r sw sh < <(awk -v r="$score" 'BEGIN { split(r, c, " "); print c[3], c[4] }')
+  # The line as the places program draws a text on this screen, in black and white, and how
+  # near the screen's line comes to it: the fewest differing pixels over shifts of a few
+  # pixels (the two draw the same glyphs, not always on the same pixel row).
+  ink() { convert "$1" -colorspace Gray -threshold 45% "$2"; }
+  nearest() {  # nearest SHOWN TEXT
+    "$X_PLACES" --score "$2" "$sw" "$sh" "$tmp/score_text.png" >/dev/null 2>&1 || { echo 99999; return; }
+    ink "$tmp/score_text.png" "$tmp/score_text.png"
+    local best=99999 v dx dy
+    for dy in -3 -2 -1 0 1 2 3; do for dx in -1 0 1; do
+      convert "$tmp/score_text.png" -background white -page +$dx+$dy -flatten "$tmp/score_moved.png"
+      v=$(compare -metric AE "$1" "$tmp/score_moved.png" null: 2>&1 || true)
+      [[ "$v" =~ ^[0-9]+$ ]] && [ "$v" -lt "$best" ] && best=$v
+    done; done
+    echo "$best"
+  }
+  ink "$(_crop "$tmp/self_end.png" "$score")" "$tmp/score_shown.png"
+  expected=$(nearest "$tmp/score_shown.png" "Ответов 2: верно 1, ошибок 1, подсказано 79")
+  others=99999
+  for other in "Ответов 2: верно 2, ошибок 0, подсказано 79" "Ответов 2: верно 0, ошибок 2, подсказано 79" \
+               "Ответов 2: верно 1, ошибок 1, подсказано 80" "Ответов 3: верно 1, ошибок 2, подсказано 78" \
+               "Ответов 1: верно 1, ошибок 0, подсказано 80"; do
+    v=$(nearest "$tmp/score_shown.png" "$other")
+    [ "$v" -lt "$others" ] && others=$v
+  done
+  measured="$expected pixels from the line drawn with that text, $others from the nearest other score"
+  check "the score line reads «Ответов 2: верно 1, ошибок 1, подсказано 79»" \
+    test $((expected * 2)) -lt "$others"
 fi
 
 # A class's task code from the window's menu: code 1 stands for an array, listing 3 and a first

@@ -2,7 +2,8 @@
 # Makes the README's screenshots under Xvfb, clicking the program's buttons as a pupil would:
 # docs/start.png (at start), docs/grid.png (a sorted grid with "Линии" on), docs/help.png
 # (help picture 3 beside a plotted array), docs/trace.png (the step player on listing 3, at
-# the comparison of a(1) and a(2)), docs/input.png (the dialog that takes a typed array) and
+# the comparison of a(1) and a(2)), docs/self.png (self mode on a typed array: a wrong answer's
+# reason and the next question), docs/input.png (the dialog that takes a typed array) and
 # docs/start@2x.png (at start, scale factor 2), docs/scale125.png (a grid with lines at 125 %)
 # and docs/scale175.png (the keyboard cursor on a sorted array at 175 %), docs/task.png (task
 # code 1: a question on the changed listing 3, a wrong answer and «Показать»).
@@ -66,6 +67,25 @@ x_settle docs/task.png
 
 session 1 1280x800x24
 read -r bare_x bare_y < <(x_bare_point)
+x_right_click "$bare_x" "$bare_y"   # the window's own menu, its dialog: the sort's example
+sleep 0.5
+xdotool key Down Return
+x_wait_window "Одномерный массив" >/dev/null
+xdotool type --delay 15 "5 3 3 8 1 9 2 7 4 6"
+xdotool key ctrl+Return
+sleep 0.5
+for _ in 1 2 3; do x_click_scroll_right HScroll1; done  # listing 3 and the step player
+x_click TraceSelf                   # «Сам»: from the first step, to the first decision
+xdotool key --window "$WID" plus plus   # 20 steps a second
+sleep 1
+xdotool key --window "$WID" 1       # 5 and 3: exchange, right
+sleep 1
+xdotool key --window "$WID" 2       # 5 and 3 again: left alone, wrong
+sleep 1.5                           # the exchange made all the same, then 5 and 8
+x_settle docs/self.png
+
+session 1 1280x800x24
+read -r bare_x bare_y < <(x_bare_point)
 x_right_click "$bare_x" "$bare_y"   # the window's own menu
 sleep 0.5
 xdotool key Down Return             # "Ввести одномерный массив…"
@@ -89,5 +109,5 @@ x_click Command14    # "Сорт1<", then Tab to the canvas and the cursor to th
 xdotool key --window "$WID" Tab Right Right Right
 x_settle docs/scale175.png
 
-identify docs/start.png docs/grid.png docs/help.png docs/trace.png docs/input.png docs/start@2x.png \
-  docs/scale125.png docs/scale175.png docs/task.png
+identify docs/start.png docs/grid.png docs/help.png docs/trace.png docs/self.png docs/input.png \
+  docs/start@2x.png docs/scale125.png docs/scale175.png docs/task.png

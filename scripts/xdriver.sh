@@ -146,7 +146,8 @@ _crop() { read -r x y w h <<<"$2"; echo "$1[${w}x${h}+${x}+${y}]"; }
 
 # x_count FILE "x y w h" KIND: how many pixels of the rectangle are of that kind:
 # dark (text and axes), red (the extremum marker), saturated (any strong colour), band (the
-# step player's light yellow band on a listing) or orange (the pair it marks on the canvas).
+# step player's light yellow band on a listing), orange (the pair it marks on the canvas) or
+# green (a right answer's verdict in self mode).
 x_count() {
   convert "$(_crop "$1" "$2")" +repage -depth 8 txt:- | awk -v kind="$3" '
     NR > 1 {
@@ -159,6 +160,7 @@ x_count() {
       else if (kind == "saturated" && hi - lo > 80) n++
       else if (kind == "band" && r > 230 && g > 200 && b > 80 && b < 160) n++
       else if (kind == "orange" && r > 200 && g > 90 && g < 150 && b < 60) n++
+      else if (kind == "green" && g > 70 && r < 60 && b < 60) n++
     }
     END { print n + 0 }'
 }

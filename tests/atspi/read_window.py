@@ -249,6 +249,55 @@ def main():
     check("the counts read as they stand", counts is not None and
           "Сравнений" in counts.get_name(), counts.get_name() if counts else "")
 
+    print("\n-- «Сам»: the pupil answers the listing's decisions")
+    tree = walk(window)
+    # A checkable button: Qt gives it the role of a check box.
+    toggle = next((o for _, o in tree if o.get_name().startswith("Сам:")), None)
+    check("«Сам» is there, a button that stays pressed", toggle is not None and
+          role(toggle) in ("check box", "toggle button"), role(toggle) if toggle else "")
+    events.clear()
+    if toggle is not None:
+        toggle.get_action_iface().do_action(0)
+    pump(2.5)  # it plays to the first decision at five steps a second
+    question = re.compile(r"a\((\d+)\) = (−?\d+), min = (−?\d+): берём в min\?")
+    asked = [v for t, n, v in events if t.endswith("accessible-name") and question.fullmatch(v)]
+    print(f"questions heard: {asked}")
+    check("the question is heard as a name change", len(asked) >= 1)
+
+    def number(text):
+        return int(text.replace("−", "-"))
+
+    def answer(yes):
+        tree = walk(window)
+        caption = "Берём" if yes else "Дальше"
+        button = next((o for _, o in tree if role(o) == "push button" and
+                       o.get_name().startswith(caption)), None)
+        if button is not None:
+            button.get_action_iface().do_action(0)
+        pump(2.5)
+
+    verdicts, scores = [], []
+    for right in (True, False):  # the listing's own answer, then the other one
+        if not asked:
+            break
+        _, value, minimum = question.fullmatch(asked[-1]).groups()
+        takes = number(value) <= number(minimum)
+        events.clear()
+        answer(takes if right else not takes)
+        verdicts += [v for t, n, v in events if t.endswith("accessible-name") and
+                     (v == "Верно" or v.startswith("Ошибка: "))]
+        scores = [v for t, n, v in events if t.endswith("accessible-name") and
+                  v.startswith("Ответов ")]
+        asked = [v for t, n, v in events if t.endswith("accessible-name") and
+                 question.fullmatch(v)]
+        print(f"verdicts heard: {verdicts}; scores heard: {scores}")
+    check("a right answer's verdict is heard", "Верно" in verdicts)
+    check("a wrong answer's verdict is heard with its reason",
+          any(re.fullmatch(r"Ошибка: −?\d+ <= −?\d+ — (не)?верно.*", v) for v in verdicts),
+          " / ".join(verdicts))
+    check("the score is heard", bool(scores) and scores[-1] == "Ответов 2: верно 1, ошибок 1, "
+          "подсказано 0", scores[-1] if scores else "")
+
     print("\n-- the input dialog, from the window's menu")
     app = window.get_parent()
     # To the window that has the keyboard, as a person types: Esc leaves the step player,

@@ -10,6 +10,7 @@
 
 #include "form/Form1.h"
 #include "monkey/Models.h"
+#include "monkey/SelfMode.h"
 #include "monkey/Task.h"
 #include "support/Witness.h"
 #include "trace/TracePlayer.h"
@@ -23,6 +24,7 @@ struct Checker::Hooks : QObject {
     CursorModel cursor;
     ButtonModel buttons;
     TraceModel trace;
+    SelfModel self;  // the monkey's own score of self mode
     InputModel input;
     WindowModel window;
     long screenChecks = 0;  // of the screen against a fresh drawing
@@ -99,7 +101,10 @@ QString Checker::summary() const {
         .arg(h.cursor.keyPresses)
         .arg(h.cursor.cursorMoves)
         .arg(h.trace.traceEvents)
-        .arg(h.trace.traceSteps)
+        .arg(QStringLiteral("%1, self mode %2 runs and %3 answers")
+                 .arg(h.trace.traceSteps)
+                 .arg(h.self.runs())
+                 .arg(h.self.answers()))
         .arg(QStringLiteral("%1 times, %2 dialogs, %3 arrays installed, %4 copies")
                  .arg(h.input.menus)
                  .arg(h.input.dialogs)
@@ -110,6 +115,7 @@ QString Checker::summary() const {
 
 void Checker::beforeEvent(const Event &e) {
     beforeEvent();
+    hooks_->self.before(form_, e);
     hooks_->trace.beforeEvent(form_, e);
 }
 
@@ -129,6 +135,7 @@ std::optional<Failure> Checker::afterEvent() {
     Hooks &h = *hooks_;
     h.quiz.countsCheck(h.faults);
     if (h.faults.fault) return h.faults.fault;
+    if (auto f = h.self.after(form_)) return f;
     if (auto f = h.trace.afterEvent(form_, h.buttons)) return f;
     // Nothing the pupil can do leaves a menu or a dialog over the window.
     if (QApplication::activePopupWidget() || QApplication::activeModalWidget())

@@ -14,6 +14,7 @@
 #include "form/Form1.h"
 #include "monkey/Monkey.h"
 #include "monkey/Oracle.h"
+#include "monkey/SelfMode.h"
 #include "monkey/Task.h"
 
 namespace monkey {
@@ -230,7 +231,12 @@ Event randomEvent(std::mt19937_64 &gen) {
         return e;
     }
     if (uniform(gen, 0, 2) == 0) return randomSize(gen);
-    if (uniform(gen, 0, 1) == 0) return Trace{uniform(gen, 0, kTraceActions - 1)};
+    if (uniform(gen, 0, 1) == 0) {
+        // Self mode's actions twice as often as one of the player's: it has more to reach.
+        const int a = uniform(gen, 0, kTraceActions + 2 * kSelfActions - 1);
+        if (a < kTraceActions) return Trace{a};
+        return randomSelf(gen, (a - kTraceActions) % kSelfActions);
+    }
     return randomTask(gen);
 }
 
@@ -320,6 +326,7 @@ struct Describe {
             .arg(int(kTraceKeys[e.action - TraceKeys]), 0, 16);
     }
     QString operator()(const ev::Task &e) const { return describeTask(e); }
+    QString operator()(const ev::Self &e) const { return describeSelf(e); }
     QString operator()(const ArrayInput &e) const {
         const char *const opens[] = {"a right press at", "a right press on the bare surface",
                                      "the menu key", "Shift+F10"};
@@ -554,6 +561,7 @@ struct Perform {
     void operator()(const Resize &e) const { form.resize(e.width, e.height); }
     void operator()(const ArrayInput &e) const { performArrayInput(form, e); }
     void operator()(const ev::Task &e) const { performTask(form, e); }
+    void operator()(const ev::Self &e) const { performSelf(form, e); }
     void operator()(const CanvasKey &e) const {
         // Keys reach a widget of the active window only. A window shrunk to nothing loses
         // that and, shown again, is not told it has it back: give it back first.

@@ -124,12 +124,19 @@ struct Task {
     int bad = 0;        // which bad code or which text that is no number
     unsigned code = 0;  // a code, and what a wrong answer adds to the right one
 };
+// The step player's self mode (SelfMode.cpp): «Сам», the answers by button and key, a wait,
+// and a run of `answers` decisions answered by key (bit n of `bits`: 1 for yes).
+struct Self {
+    int action = 0;
+    int answers = 0;
+    int bits = 0;
+};
 }  // namespace ev
 
 using Event = std::variant<ev::ClickControl, ev::WindowClick, ev::CanvasPress, ev::CanvasEdge,
                            ev::CanvasDouble, ev::CanvasHold, ev::ScrollSet, ev::ScrollKey,
                            ev::ScrollClick, ev::ScrollDrag, ev::Wheel, ev::KeyOnFocus, ev::Resize,
-                           ev::CanvasKey, ev::Trace, ev::ArrayInput, ev::Task>;
+                           ev::CanvasKey, ev::Trace, ev::ArrayInput, ev::Task, ev::Self>;
 
 template <class Kind>
 bool is(const Event &e) {

@@ -21,7 +21,8 @@ void TraceModel::beforeEvent(const Form1 &form, const Event &e) {
     const bool tracing = p && p->listing() != 0;
     const bool canvasPress = is<ev::CanvasPress>(e) || is<ev::CanvasEdge>(e);
     // A task event leaves the window's own state as it was, but for a code's array.
-    if (is<ev::Trace>(e) || (is<ev::Task>(e) && !installsCode(e)) || (tracing && canvasPress)) {
+    if (is<ev::Trace>(e) || is<ev::Self>(e) || (is<ev::Task>(e) && !installsCode(e)) ||
+        (tracing && canvasPress)) {
         kept = Kept{QByteArray(reinterpret_cast<const char *>(&form.wb), sizeof(Workbench)),
                     form.rng,
                     form.Label1->text(),
@@ -29,7 +30,7 @@ void TraceModel::beforeEvent(const Form1 &form, const Event &e) {
                     form.consoleText(),
                     form.Picture1->image(),
                     tracing && canvasPress};
-        traceEvents += is<ev::Trace>(e);
+        traceEvents += is<ev::Trace>(e) || is<ev::Self>(e);
     }
 }
 
@@ -85,6 +86,9 @@ std::optional<Failure> TraceModel::checkPanel(const Form1 &form) const {
         if (tracing) {
             std::vector<double> traced;
             for (const QVariant &v : p->values()) traced.push_back(v.toDouble());
+            // Between a(i) = a(i + 1) and a(i + 1) = r, the value a(i) had is in r.
+            if (const trace::Step &s = p->cursor()->step(); s.line == listings::Line::MoveDown)
+                traced[size_t(s.written) - 1] = double(s.variable);
             const int lines = int(listings::listing(p->listing()).lines.size());
             if (p->listing() != shown || p->step() < 1 || p->step() > p->steps() || p->line() < 1 ||
                 p->line() > lines || sorted(traced) != sorted(currentValues(form.wb)))

@@ -4,9 +4,14 @@
 // end-to-end driver (scripts/xdriver.sh) clicks and reads the screen at these places, so it copies
 // no number of the design and reads no source.
 //
+// Then, with an array and «Сам» pressed, the places of self mode's answers and labels.
+//
 // Usage: arraylab_places [WIDTH HEIGHT]   (the inner size in pixels; default the design size)
 //        arraylab_places fit
 //        arraylab_places design   (the window's inner size at design, "WIDTH HEIGHT")
+//        arraylab_places --score TEXT WIDTH HEIGHT FILE   draws the self mode's score line with
+//        TEXT, at that size, into FILE: on the platform the environment names, with its fonts,
+//        so that the driver can compare it with the program's window on the same screen.
 //
 // "fit" starts the window as the program does, on the screen the platform gives (an offscreen
 // screen of a school's size, QT_QPA_PLATFORM=offscreen:configfile=…, and QT_SCALE_FACTOR), at
@@ -18,10 +23,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QSlider>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <variant>
 #include <vector>
@@ -141,6 +148,29 @@ int fit(int &argc, char **argv) {
 }
 }  // namespace
 
+// The score line of self mode with `text`, drawn as the panel draws it, without showing a
+// window.
+int drawScore(int argc, char **argv) {
+    QApplication app(argc, argv);
+    const int w = pixels(argv[3]), h = pixels(argv[4]);
+    Form1 form;
+    form.HScroll1->setValue(3);
+    auto *score = form.tracePlayer
+                      ? form.tracePlayer->findChild<QLabel *>(QStringLiteral("TraceScore"))
+                      : nullptr;
+    if (!score || w <= 0 || h <= 0) return 1;
+    // A label of its own with the score's font, palette and format, at the score's size.
+    QLabel line;
+    line.setFont(score->font());
+    line.setPalette(score->palette());
+    line.setTextFormat(score->textFormat());
+    line.setAlignment(score->alignment());
+    line.setWordWrap(score->wordWrap());
+    line.setText(QString::fromUtf8(argv[2]));
+    line.resize(w, h);
+    return line.grab().save(QString::fromLocal8Bit(argv[5])) ? 0 : 1;
+}
+
 int main(int argc, char **argv) {
     if (argc == 2 && QByteArrayView(argv[1]) == "design") {
         std::printf("%d %d\n", twipsToPixels(kDesignInnerWidth), twipsToPixels(kDesignInnerHeight));
@@ -156,6 +186,7 @@ int main(int argc, char **argv) {
         char *qtArgv[] = {argv[0], nullptr};
         return fit(qtArgc, qtArgv);
     }
+    if (argc == 6 && std::strcmp(argv[1], "--score") == 0) return drawScore(argc, argv);
     int width = twipsToPixels(kDesignInnerWidth), height = twipsToPixels(kDesignInnerHeight);
     if (argc == 3) {
         width = pixels(argv[1]);
@@ -212,6 +243,18 @@ int main(int argc, char **argv) {
     if (const TracePlayer *player = form.tracePlayer) {
         for (const char *name : {"TaskQuestion", "TaskAnswer", "TaskCheck", "TaskShow",
                                  "TaskVerdict", "TaskCount", "TaskNext"}) {
+            const QWidget *w = player->findChild<QWidget *>(QString::fromLatin1(name));
+            const QPoint at = w->mapTo(&form, QPoint(0, 0));
+            std::printf("%s %d %d %d %d\n", name, at.x(), at.y(), w->width(), w->height());
+        }
+    }
+    // Self mode, on an array of its own (its places do not depend on the values).
+    form.installArray(false, {5, 3, 3, 8, 1, 9, 2, 7, 4, 6});
+    form.HScroll1->setValue(3);
+    if (TracePlayer *player = form.tracePlayer) {
+        player->findChild<QPushButton *>(QStringLiteral("TraceSelf"))->click();
+        for (const char *name :
+             {"TraceSelf", "TraceYes", "TraceNo", "TraceQuestion", "TraceScore", "TraceVerdict"}) {
             const QWidget *w = player->findChild<QWidget *>(QString::fromLatin1(name));
             const QPoint at = w->mapTo(&form, QPoint(0, 0));
             std::printf("%s %d %d %d %d\n", name, at.x(), at.y(), w->width(), w->height());

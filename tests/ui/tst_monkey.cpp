@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <cstdio>
 
@@ -282,6 +283,48 @@ private slots:
         // Every button and the check box of the design table, as the event table connects them.
         for (int n = 0; n < clickableCount(); ++n)
             QVERIFY2(runs[std::size_t(n)] > 0, clickableName(n));
+    }
+
+    // Self mode on both kinds of array: answers by button and key, a jump past decisions,
+    // looking back, leaving and coming back, and a window control that ends it.
+    void selfRoad() {
+        using namespace ev;
+        const auto self = [](int a) -> Event { return Self{a}; };
+        const auto player = [](int a) -> Event { return Trace{a}; };
+        const auto click = [](const char *control) -> Event {
+            return ClickControl{clickableIndex(control), false, 0.5, 0.5};
+        };
+        const Event wait = self(5), toggle = self(0), yes = self(1), no = self(2), one = self(3),
+                    two = self(4);
+        // clang-format off
+        const std::vector<Event> road = {
+            toggle, ScrollSet{3}, toggle,  // no array yet: «Сам» only says which to make
+            click("Command1"), ScrollSet{3},
+            // watching first: eight steps stop between a(i) = a(i + 1) and a(i + 1) = r
+            player(7), player(3), player(3), player(3), player(3), player(3), player(3), player(3),
+            player(3), toggle, wait, yes, wait, no, wait, one, wait, two, wait, one, one,
+            player(1), player(1), player(3), wait, yes, player(5), wait, two, player(4), wait,
+            toggle, player(3), toggle, wait, one, player(0), player(2), wait, toggle, toggle,
+            wait, yes, click("Command11"), click("Command6"), ScrollSet{1},
+            player(7), toggle, wait, two, wait, one, wait, yes, player(4), toggle, wait, no,
+            ScrollSet{2}, toggle, wait, one, Resize{1334, 700}, wait, two,
+            player(9 + 7), Self{6, 10, 0b1011010011}};  // Esc, then a run of answers
+        // clang-format on
+        long answers = 0, runs = 0;
+        const std::optional<Failure> failure = run(road, 5, false, [&](const Checker &c) {
+            const QString s = c.summary();
+            const auto m =
+                QRegularExpression(QStringLiteral("self mode (\\d+) runs and (\\d+) answers"))
+                    .match(s);
+            runs = m.captured(1).toLong();
+            answers = m.captured(2).toLong();
+        });
+        QVERIFY2(!failure, failure ? qPrintable(failure->check + QStringLiteral(": ") +
+                                                failure->detail + QStringLiteral(" after ") +
+                                                describe(road[size_t(failure->index)]))
+                                   : "");
+        QVERIFY(runs >= 5);
+        QVERIFY(answers >= 12);
     }
 
     void monkey() {

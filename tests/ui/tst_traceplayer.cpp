@@ -248,7 +248,7 @@ void tst_traceplayer::buttonsAndKeys() {
     QWidget *w = button(form, "TraceFirst");
     for (int n = 0; n < 40 && !reached.contains(w); ++n, w = w->nextInFocusChain())
         if (w->parentWidget() == p && w->focusPolicy() & Qt::TabFocus) reached << w;
-    QCOMPARE(reached.size(), 8);  // the six buttons, the speed and «Задача»
+    QCOMPARE(reached.size(), 9);  // the six buttons, the speed, «Задача» and «Сам»
 }
 
 // Space and Enter press the focused button, whichever it is; the slider moves on its own

@@ -126,4 +126,36 @@ inline constexpr char TaskStrictEqualSwapsWhy[] =
 inline constexpr char TaskCodeEmpty[] = "Введите код задания: число от 1 до 99999";
 inline constexpr char TaskCodeNotDigits[] = "В коде задания только цифры, а «%1» — не цифра";
 inline constexpr char TaskCodeOutOfRange[] = "Такого кода нет: код задания — число от 1 до 99999";
+// The step player's self mode: the question at a decision, why the listing answers as it
+// does, the score, the summary of a run and the wrong rules it may name.
+inline constexpr char SelfSortQuestion[] = "a(%1) = %2 и a(%3) = %4: меняем местами?";
+inline constexpr char SelfSearchQuestion[] = "a(%1) = %2, %3 = %4: берём в %3?";
+inline constexpr char SelfSortWhyYes[] = "%1 %2 %3 — верно, значит меняем";
+inline constexpr char SelfSortWhyNo[] = "%1 %2 %3 — неверно, значит не меняем";
+inline constexpr char SelfSortWhyEqual[] = "%1 %2 %3 — верно: при %2 равные тоже меняем";
+inline constexpr char SelfSearchWhyYes[] = "%1 %2 %3 — верно, значит берём в %4";
+inline constexpr char SelfSearchWhyNo[] = "%1 %2 %3 — неверно, значит не берём";
+inline constexpr char SelfSearchWhyEqual[] = "%1 %2 %3 — верно: при %2 равные тоже берём";
+inline constexpr char SelfScore[] = "Ответов %1: верно %2, ошибок %3, подсказано %4";
+inline constexpr char SelfSummary[] = "Всего решений %1: верно %2, ошибок %3, подсказано %4.";
+inline constexpr char SelfEnded[] = "Программа закончена.";
+inline constexpr char SelfLeft[] = "Вы вышли из режима «Сам».";
+inline constexpr char SelfAllRight[] = "Все ответы верные!";
+inline constexpr char SelfRuleSortStrict[] =
+    "Похоже, вы меняете только при %1, а в программе %2: равные соседи тоже меняются местами";
+inline constexpr char SelfRuleSortOpposite[] =
+    "Похоже, вы меняете при %1, а в программе %2: так массив упорядочится в обратную сторону";
+inline constexpr char SelfRuleSortOppositeStrict[] =
+    "Похоже, вы меняете только при %1, а в программе %2: знак сравнения у вас обратный, и "
+    "равных соседей вы не меняете";
+inline constexpr char SelfRuleSearchStrict[] =
+    "Похоже, вы берёте в %3 только при %1, а в программе %2: из равных программа запоминает "
+    "последний";
+inline constexpr char SelfRuleSearchOpposite[] =
+    "Похоже, вы берёте в %3 при %1, а в программе %2: так найдётся не %3, а %4";
+inline constexpr char SelfRulePrevious[] =
+    "Похоже, вы сравниваете a(i) с предыдущим элементом, а в программе — с %3: в %3 хранится "
+    "%4 из уже просмотренных чисел";
+inline constexpr char SelfSmallest[] = "наименьшее";
+inline constexpr char SelfLargest[] = "наибольшее";
 }  // namespace Text

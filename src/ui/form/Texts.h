@@ -162,6 +162,25 @@ inline constexpr char TraceIdle[] =
 inline constexpr char TraceLetterI[] = "i";
 inline constexpr char TraceLetterNext[] = "i+1";
 inline constexpr char TraceInPlace[] = "на месте";
+// Self mode of the step player: its toggle, the answer buttons (%1 is the caption), what
+// each does.
+inline constexpr char TraceSelf[] = "Сам";
+inline constexpr char TraceSelfName[] = "Сам: выполнять программу самому";
+inline constexpr char TraceSelfDoes[] =
+    "Программа начнётся сначала и на каждом условии If спросит, что делать; отвечайте "
+    "кнопками или клавишами 1 и 2";
+inline constexpr char SelfWaits[] =
+    "Что сделает программа? Ответьте кнопкой или клавишей: 1 — да, 2 — нет";
+inline constexpr char SelfSortYes[] = "Меняем";
+inline constexpr char SelfSortNo[] = "Не меняем";
+inline constexpr char SelfSearchYes[] = "Берём";
+inline constexpr char SelfSearchNo[] = "Дальше";
+inline constexpr char SelfYesName[] = "%1 (клавиша 1)";
+inline constexpr char SelfNoName[] = "%1 (клавиша 2)";
+inline constexpr char SelfSortYesDoes[] = "Ответить: программа поменяет эти два числа местами";
+inline constexpr char SelfSortNoDoes[] = "Ответить: программа оставит эти два числа на местах";
+inline constexpr char SelfSearchYesDoes[] = "Ответить: программа запомнит это число";
+inline constexpr char SelfSearchNoDoes[] = "Ответить: программа перейдёт к следующему числу";
 }  // namespace Text
 
 namespace Text {

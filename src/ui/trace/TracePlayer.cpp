@@ -13,7 +13,9 @@
 #include "text/Utf8.h"
 #include "trace/LineBand.h"
 #include "trace/Narration.h"
+#include "trace/PanelButton.h"
 #include "trace/Scene.h"
+#include "trace/SelfPanel.h"
 #include "trace/TaskStrip.h"
 #include "trace/TraceView.h"
 #include "trace/Variants.h"
@@ -22,31 +24,6 @@ namespace {
 constexpr int kGap = 4;                   // between the picture and the panel, logical pixels
 constexpr int kMargin = 2, kSpacing = 2;  // around and between the panel's controls
 constexpr double kFontPoints = 9;         // the panel's type, smaller than the window's
-
-// A button of the panel: Space and Enter press it; the arrows, which would move the focus
-// between buttons, go on to the panel as its step keys.
-class PanelButton : public QPushButton {
-public:
-    using QPushButton::QPushButton;
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override {
-        switch (event->key()) {
-            case Qt::Key_Return:
-            case Qt::Key_Enter:
-                if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) break;
-                animateClick();
-                return;
-            case Qt::Key_Left:
-            case Qt::Key_Right:
-            case Qt::Key_Up:
-            case Qt::Key_Down:
-                event->ignore();
-                return;
-        }
-        QPushButton::keyPressEvent(event);
-    }
-};
 
 // The step's counts and variables change at every step with the narration: a screen reader
 // hears the narration, and reads these when the pupil goes to them. The label's widget name
@@ -124,6 +101,12 @@ TracePlayer::TracePlayer(Form1 *form) : QWidget(form), form_(form) {
     speed_->setPageStep(3);
     speed_->setFocusPolicy(Qt::StrongFocus);
     speedLabel_ = new QLabel(this);
+    selfToggle_ = button("TraceSelf", Text::TraceSelf, Text::TraceSelfName, Text::TraceSelfDoes,
+                         &TracePlayer::toggleSelf);
+    selfToggle_->setCheckable(true);
+    // A screen reader toggles it without a click: self mode follows the state, not the click.
+    disconnect(selfToggle_, &QPushButton::clicked, this, nullptr);
+    connect(selfToggle_, &QPushButton::toggled, this, &TracePlayer::toggleSelf);
     connect(speed_, &QSlider::valueChanged, this,
             [this](int at) { setSpeed(trace::Playback::speeds()[size_t(at)]); });
 
@@ -157,6 +140,13 @@ TracePlayer::TracePlayer(Form1 *form) : QWidget(form), form_(form) {
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, [this] { playback_.tick(); });
     playback_.changed = [this] { showPlayback(); };
+    // Self mode holds every decision for the pupil; a jump past one shows the listing's answer.
+    self_ = new SelfPanel(this, playback_);
+    self_->resized = [this] { relayout(); };
+    selfToggle_->raise();  // over the answers' row, which leaves it room
+    playback_.setGate(
+        [this](const trace::Trace &t, int k) { return self_->on() && trace::isDecision(t, k); });
+    playback_.passed = [this](int) { self_->passed(); };
     setSpeed(kStartSpeed);
 
     view_ = new TraceView(form->Picture1);
@@ -254,13 +244,26 @@ void TracePlayer::arrange() {
         speedWidth =
             std::max(speedWidth, speedLabel_->fontMetrics().horizontalAdvance(speedText(speed)));
     const int row = std::max(line, speed_->sizeHint().height());
-    speedLabel_->setGeometry(kMargin, y, speedWidth, row);
-    speed_->setGeometry(kMargin + speedWidth + kSpacing, y, w - speedWidth - kSpacing, row);
-    // The open task strip takes the speed's row and the foot of the panel.
+    // «Сам» at the row's end, as wide as its caption; in self mode the answers take the
+    // speed's place, and the question, the score and the verdict stand under them. The open
+    // task strip takes the speed's row and the foot of the panel.
+    const int selfWidth = selfToggle_->fontMetrics().horizontalAdvance(selfToggle_->text()) +
+                          4 * fontMetrics().averageCharWidth();
     const bool task = taskStrip_->isVisibleTo(this);
-    speedLabel_->setVisible(!task);
-    speed_->setVisible(!task);
-    if (!task) y += row + kSpacing;
+    const bool self = self_->on();
+    selfToggle_->setVisible(self || !task);
+    selfToggle_->setGeometry(kMargin + w - selfWidth, y, selfWidth, row);
+    speedLabel_->setVisible(!task && !self);
+    speed_->setVisible(!task && !self);
+    if (self) {
+        self_->setGeometry(kMargin, y, w, self_->heightFor(w, selfWidth + kSpacing));
+        y += self_->height() + kSpacing;
+    } else if (!task) {
+        speedLabel_->setGeometry(kMargin, y, speedWidth, row);
+        speed_->setGeometry(kMargin + speedWidth + kSpacing, y,
+                            w - speedWidth - selfWidth - 2 * kSpacing, row);
+        y += row + kSpacing;
+    }
     int bottom = height() - kMargin;
     if (task) {
         const int tall = std::min(taskStrip_->heightFor(w), std::max(0, bottom - y));
@@ -342,9 +345,11 @@ void TracePlayer::showPlayback() {
     }
     const trace::Scene scene = trace::sceneOf(*currentTrace(), *cursor());
     status_->setText(scene.status + QStringLiteral("   ") + scene.variables);
-    setNarration(scene.narration);
+    // A decision waiting for the pupil does not say the listing's answer.
+    setNarration(self_->waiting() ? text(Text::SelfWaits) : scene.narration);
     band_->setLine(scene.listing, scene.line, scene.count);
     view_->showScene(scene);
+    self_->follow();
 }
 
 void TracePlayer::setNarration(const QString &said) {
@@ -428,7 +433,40 @@ void TracePlayer::setSpeed(int stepsPerSecond) {
 void TracePlayer::end() {
     timer_.stop();
     play_->setText(text(Text::TracePlay));
+    const bool self = self_->on();
+    if (self) leaveSelf();
     playback_.end();
+    if (self) setNarration(self_->summary());
+}
+
+void TracePlayer::toggleSelf() {
+    if (!selfToggle_->isChecked()) {
+        leaveSelf();
+        if (playback_.running()) setNarration(self_->summary());
+        return;
+    }
+    end();
+    const int listing = form_->HScroll1->value();
+    if (listing >= 1 && listing <= listings::kCount) self_->begin(listing);
+    if (!self_->on() || !ensureTrace()) {
+        leaveSelf();
+        setNarration(text(Text::MakeAnyArray));
+        return;
+    }
+    relayout();
+    playback_.play();
+}
+
+void TracePlayer::leaveSelf() {
+    self_->leave();
+    const QSignalBlocker quiet(selfToggle_);
+    selfToggle_->setChecked(false);
+    relayout();
+}
+
+void TracePlayer::relayout() {
+    QResizeEvent event(size(), size());
+    resizeEvent(&event);
 }
 
 // A handler of the window has run (the array may have changed): a question of the old array
@@ -495,6 +533,7 @@ bool TracePlayer::playerKey(int key) {
 // Keys come here that the focused button or slider did not take: Space and Enter press a
 // button, the arrows move the slider.
 void TracePlayer::keyPressEvent(QKeyEvent *event) {
+    if (self_->takeKey(*event)) return;
     if ((event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) || !playerKey(event->key()))
         QWidget::keyPressEvent(event);
 }

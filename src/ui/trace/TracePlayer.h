@@ -9,8 +9,8 @@
 // of the window's own.
 //
 // Keys where no button or slider of the panel takes them: Space play/pause, Left/Right a
-// step, Home/End the first and last step, + and - the speed, Esc ends the trace; Space and
-// Enter on a focused button press it.
+// step, Home/End the first and last step, + and - the speed, Esc ends the trace, and in self
+// mode 1 and 2 answer; Space and Enter on a focused button press it.
 
 #include <QLabel>
 #include <QPushButton>
@@ -26,6 +26,7 @@ class Form1;
 class TraceView;
 class LineBand;
 class TaskStrip;
+class SelfPanel;
 
 class TracePlayer : public QWidget {
     Q_OBJECT
@@ -50,6 +51,16 @@ class TracePlayer : public QWidget {
     Q_PROPERTY(int tasksSolved READ tasksSolved)
     Q_PROPERTY(int tasksShown READ tasksShown)
     Q_PROPERTY(QString taskCode READ taskCode)
+    // Self mode (SelfPanel.cpp): the pupil answers each decision of the listing.
+    Q_PROPERTY(bool self READ self)
+    Q_PROPERTY(bool waiting READ waiting)
+    Q_PROPERTY(int asked READ asked)
+    Q_PROPERTY(int right READ right)
+    Q_PROPERTY(int wrong READ wrong)
+    Q_PROPERTY(int shown READ shown)
+    Q_PROPERTY(QString question READ question)
+    Q_PROPERTY(QString verdict READ verdict)
+    Q_PROPERTY(QString diagnosis READ diagnosis)
 
 public:
     static constexpr int kMinSpeed = trace::Playback::kMinSpeed;  // steps a second
@@ -85,6 +96,15 @@ public:
     void toggleTask();
     // A class's task code was entered: the strip opens on its series.
     void openTaskCode(int code);
+    bool self() const;
+    bool waiting() const;  // a decision waits for the pupil's answer
+    int asked() const;     // decisions the pupil answered
+    int right() const;
+    int wrong() const;
+    int shown() const;  // decisions passed by a jump, answered by the listing
+    QString question() const;
+    QString verdict() const;
+    QString diagnosis() const;  // the pupil's wrong rule, named; empty when none
 
     // What the overlays show; null when idle.
     const trace::Trace *currentTrace() const { return playback_.trace(); }
@@ -100,6 +120,9 @@ public:
     // A task's deciding step k (from 0) of the listing run as `variant` changes it.
     void showTaskStep(int k, trace::Variant variant);
     void setSpeed(int stepsPerSecond);
+    // «Сам»: self mode on starts the listing again from its first step; off goes back to
+    // watching where the trace stands.
+    void toggleSelf();
     // Ends the trace: the overlays go, the panel says what it does.
     void end();
     // The scroll bar's value changed: the panel stands under the listing on show, or hides.
@@ -123,6 +146,8 @@ private:
     void setNarration(const QString &text);
     void fitNarration();
     bool playerKey(int key);
+    void leaveSelf();
+    void relayout();
 
     Form1 *form_;
     trace::Playback playback_;
@@ -130,6 +155,8 @@ private:
     QSlider *speed_;
     QLabel *speedLabel_, *status_, *narration_;
     QTimer timer_;
+    QPushButton *selfToggle_;
+    SelfPanel *self_;
     TraceView *view_;
     LineBand *band_;
     QLabel *bandImage_ = nullptr;  // the image view the band lies on
