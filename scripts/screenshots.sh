@@ -55,7 +55,7 @@ session 1 1280x800x24
 read -r bare_x bare_y < <(x_bare_point)
 x_right_click "$bare_x" "$bare_y"
 sleep 0.5
-xdotool key Down Down Down Return   # "Задание по коду…"
+xdotool key Down Down Down Down Return   # "Задание по коду…", after the ready-made arrays
 x_wait_window "Задание по коду" >/dev/null
 xdotool type --delay 15 "1"
 xdotool key Return
