@@ -64,7 +64,10 @@ void answerWith(Form1 &form, const QString &typed, bool enter) {
     auto *field = stripPart<QPlainTextEdit>(form, "TaskAnswer");
     field->setFocus();
     field->selectAll();
-    QTest::keyClicks(field, typed);
+    if (typed.isEmpty())
+        QTest::keyClick(field, Qt::Key_Delete);  // the old answer rubbed out, nothing typed
+    else
+        QTest::keyClicks(field, typed);
     if (enter)
         QTest::keyClick(field, Qt::Key_Return);
     else
