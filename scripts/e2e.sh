@@ -205,8 +205,12 @@ fi
 # A class's task code from the window's menu: code 1 stands for an array, listing 3 and a first
 # question whose answer is -62. A wrong answer says so and counts nothing; the right one
 # counts the task as solved.
-read -r bare_x bare_y < <(x_bare_point)
-x_right_click "$bare_x" "$bare_y"
+# From the keyboard, as the self mode above leaves the player's panel over the surface: Esc
+# leaves the step player, Shift+F10 opens the window's menu beside the focus.
+xdotool windowfocus --sync "$WID" 2>/dev/null || true
+xdotool key Escape
+sleep 0.3
+xdotool key shift+F10
 sleep 0.5
 xdotool key Down Down Down Down Return   # "Задание по коду…", after the ready-made arrays
 codebox=$(x_wait_window "Задание по коду") || codebox=""
